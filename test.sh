@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with the sanitizers and warnings as errors, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+. scripts/packages.sh
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+
+cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+    -DONYMIX_SANITIZE=ON -DONYMIX_WERROR=ON -DONYMIX_BUILD_TESTS=ON
+cmake --build build-check
+ctest --test-dir build-check --output-on-failure -j "$(nproc)"
