@@ -1,0 +1,5 @@
+#include "model/CryptStream.h"
+
+int main(int argc, char** argv) {
+    return onymix::gui::CryptStream::main(argc, argv);
+}

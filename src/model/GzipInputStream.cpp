@@ -1,0 +1,128 @@
+#include "model/GzipInputStream.h"
+
+#include "model/IOException.h"
+
+#include <new>
+
+namespace onymix::gui {
+
+namespace {
+
+constexpr int flagHeaderCrc = 0x02;
+constexpr int flagExtra = 0x04;
+constexpr int flagName = 0x08;
+constexpr int flagComment = 0x10;
+
+} // namespace
+
+GzipInputStream::GzipInputStream(std::unique_ptr<InputStream> in) : m_in(std::move(in)) {
+    // Raw deflate: the gzip framing is read here, so that its failures can be told apart.
+    if (inflateInit2(&m_zstream, -MAX_WBITS) != Z_OK)
+        throw std::bad_alloc();
+    m_crc = crc32(0, nullptr, 0);
+}
+
+GzipInputStream::~GzipInputStream() {
+    inflateEnd(&m_zstream);
+}
+
+void GzipInputStream::close() {
+    m_in->close();
+}
+
+int GzipInputStream::read() {
+    std::uint8_t byte = 0;
+    return read(std::span(&byte, 1)) < 0 ? -1 : byte;
+}
+
+std::ptrdiff_t GzipInputStream::read(std::span<std::uint8_t> buffer) {
+    if (buffer.empty())
+        return 0;
+    if (m_state == State::Header) {
+        readHeader();
+        m_state = State::Body;
+    }
+    if (m_state == State::Done)
+        return -1;
+
+    m_zstream.next_out = buffer.data();
+    m_zstream.avail_out = static_cast<uInt>(std::min<std::size_t>(buffer.size(), 1U << 30));
+    const uInt wanted = m_zstream.avail_out;
+    while (m_zstream.avail_out == wanted) {
+        if (m_zstream.avail_in == 0)
+            fillInput();
+        const int status = inflate(&m_zstream, Z_NO_FLUSH);
+        if (status == Z_STREAM_END) {
+            m_state = State::Done;
+            break;
+        }
+        if (status != Z_OK && status != Z_BUF_ERROR)
+            throw IOException(std::string("damaged gzip data: ") + (m_zstream.msg ? m_zstream.msg : "unknown"));
+    }
+    const uInt produced = wanted - m_zstream.avail_out;
+    m_crc = crc32(m_crc, buffer.data(), produced);
+    m_length += produced;
+    if (m_state == State::Done)
+        readTrailer();
+    return produced == 0 ? -1 : static_cast<std::ptrdiff_t>(produced);
+}
+
+void GzipInputStream::fillInput() {
+    const std::ptrdiff_t n = m_in->read(m_input);
+    if (n < 0)
+        throw EOFException("unexpected end of gzip data");
+    m_zstream.next_in = m_input.data();
+    m_zstream.avail_in = static_cast<uInt>(n);
+}
+
+std::uint8_t GzipInputStream::nextByte() {
+    // The bytes after the compressed data may already sit in the input buffer.
+    if (m_zstream.avail_in > 0) {
+        --m_zstream.avail_in;
+        return *m_zstream.next_in++;
+    }
+    const int c = m_in->read();
+    if (c < 0)
+        throw EOFException("unexpected end of gzip data");
+    return static_cast<std::uint8_t>(c);
+}
+
+void GzipInputStream::readHeader() {
+    if (nextByte() != 0x1F || nextByte() != 0x8B)
+        throw IOException("not in gzip format");
+    if (nextByte() != Z_DEFLATED)
+        throw IOException("unsupported gzip compression method");
+    const int flags = nextByte();
+    for (int i = 0; i < 6; ++i) // modification time, extra flags, operating system
+        nextByte();
+    if (flags & flagExtra) {
+        const int length = nextByte() | nextByte() << 8;
+        for (int i = 0; i < length; ++i)
+            nextByte();
+    }
+    for (const int flag : {flagName, flagComment}) {
+        if (flags & flag) {
+            while (nextByte() != 0) {
+            }
+        }
+    }
+    if (flags & flagHeaderCrc) {
+        nextByte();
+        nextByte();
+    }
+}
+
+void GzipInputStream::readTrailer() {
+    auto littleEndian32 = [this] {
+        uLong value = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            value |= uLong{nextByte()} << shift;
+        return value;
+    };
+    const uLong crc = littleEndian32();
+    const uLong length = littleEndian32();
+    if (crc != m_crc || length != (m_length & 0xFFFFFFFFUL))
+        throw IOException("corrupt gzip trailer");
+}
+
+} // namespace onymix::gui
