@@ -33,7 +33,6 @@ class FreshWorkDir : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::GTEST_FLAG(death_test_style) = "threadsafe";
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshWorkDir);
     return RUN_ALL_TESTS();
 }

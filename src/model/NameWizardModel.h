@@ -1,0 +1,100 @@
+#pragma once
+
+#include "model/BitSet.h"
+#include "model/CharFrequencyComparator.h"
+#include "model/ChoiceProperties.h"
+#include "model/InputStream.h"
+#include "utils/WuXing.h"
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace onymix::gui {
+
+class DataInputStream;
+
+/// The naming model: the child's data, the fixed candidate list, how far the user has narrowed it,
+/// the undo history, the saved versions and the character dictionary. Building it either completes or
+/// ends the process through the data error; there is never a half-read model.
+class NameWizardModel {
+public:
+    using CharCounts = std::map<char16_t, std::int32_t, CharFrequencyComparator>;
+    /// Shown by the user interface before the process ends on a damaged installation.
+    using DataErrorHandler = std::function<void(std::u16string_view message)>;
+
+    static constexpr std::u16string_view VERSION = u"3.5";
+    static constexpr std::string_view RESULT_FILE_PREFIX = "saved/";
+    static constexpr std::string_view BAZI_FILE = "bazi.htm";
+    static constexpr std::string_view QUICK_FILE = "quick.htm";
+    static constexpr std::u16string_view DATA_ERROR_MESSAGE = u"数据文件损坏，请重新安装。";
+
+    /// Reads the candidate-set stream in, or the file "set.db" when in is null. The stream stays the
+    /// caller's: it is neither closed nor read past its last item.
+    explicit NameWizardModel(InputStream* in = nullptr);
+    NameWizardModel(const NameWizardModel&) = delete;
+    NameWizardModel& operator=(const NameWizardModel&) = delete;
+    virtual ~NameWizardModel() = default;
+
+    /// Installs what dataError calls before it prints the message and ends the process.
+    static void setDataErrorHandler(DataErrorHandler handler);
+
+    /// The dictionary description of c, or none.
+    virtual std::optional<std::u16string> getDesc4Char(char16_t c) const;
+
+    std::int32_t productType = 0;
+    std::u16string serial;
+    char16_t xing = 0;
+    std::int32_t year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    std::int32_t yearTST = 0, monthTST = 0, dayTST = 0, hourTST = 0, minuteTST = 0;
+    std::u16string address;
+    bool male = false;
+    std::u16string bazi;
+    std::u16string baziDescription;
+    std::u16string firstIncluded;
+    std::u16string lastIncluded;
+    utils::WuXing wx = utils::WuXing::Gold;
+    std::vector<std::u16string> names;
+    std::vector<ChoiceProperties> props;
+    detail::BitSet selection;
+    detail::BitSet selectionWuxing;
+
+protected:
+    std::unordered_map<char16_t, std::u16string> zidian;
+
+public:
+    std::unordered_map<char16_t, std::int32_t> zipin;
+    std::int32_t candidats = 0;
+    std::optional<std::u16string> prefix;
+    const CharFrequencyComparator comparatorFreq;
+    CharCounts firstCharCounts;
+    CharCounts lastCharCounts;
+    std::deque<detail::BitSet> selectionHistory;
+    std::deque<detail::BitSet> selectionWuxingHistory;
+    std::vector<std::u16string> resultHistory;
+    bool needSave = false;
+
+protected:
+    /// Reports a damaged installation and ends the process with status -1.
+    [[noreturn]] virtual void dataError();
+    virtual void initModel(InputStream* in);
+    /// Loads the dictionary "h.db3"; a file that cannot be opened is the data error, any later
+    /// failure ends the dictionary with the records read so far.
+    virtual void initZidian();
+
+private:
+    static bool isVersionSupported(std::u16string_view version);
+    void readCandidateSet(InputStream& in);
+    void readNameGroup(DataInputStream& in);
+    static void writePage(std::string_view fileName, std::u16string_view html);
+
+    friend class NameWizardModelTestAccess;
+};
+
+} // namespace onymix::gui

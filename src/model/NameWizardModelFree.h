@@ -1,0 +1,13 @@
+#pragma once
+
+#include "model/NameWizardModel.h"
+
+namespace onymix::gui {
+
+/// The naming model of the partner editions, built on the candidate set they generate in memory.
+class NameWizardModelFree : public NameWizardModel {
+public:
+    explicit NameWizardModelFree(InputStream* in);
+};
+
+} // namespace onymix::gui
