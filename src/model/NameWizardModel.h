@@ -48,6 +48,20 @@ public:
     /// The dictionary description of c, or none.
     virtual std::optional<std::u16string> getDesc4Char(char16_t c) const;
 
+    /// Deselects name i and lowers its character counts; candidats is the caller's to lower.
+    virtual void deselect(std::int32_t i);
+    /// Records the current state as the newest undo step (at most 10 kept) and marks it unsaved.
+    virtual void saveChoicesInMemory();
+    /// Deselects every selected name whose first character is c, lowering candidats per name.
+    virtual void removeMatchFirst(char16_t c);
+    /// Deselects every selected two-character name whose second character is c.
+    virtual void removeMatchLast(char16_t c);
+    /// Goes back to the previous recorded state; does nothing with fewer than two recorded.
+    virtual void restoreChoicesFromMemory();
+    /// Allows (on) or forbids element w for the first (first) or second character, reselects the
+    /// names concerned and records the new state.
+    virtual void changeWuxingChoices(bool first, utils::WuXing w, bool on);
+
     std::int32_t productType = 0;
     std::u16string serial;
     char16_t xing = 0;
@@ -90,6 +104,13 @@ protected:
 
 private:
     static bool isVersionSupported(std::u16string_view version);
+
+    void createFreshSelectionAndWuxing(utils::WuXing w);
+    void createFreshSelection();
+    void initCharCounts();
+    void select(std::int32_t i);
+    void adjustCharCounts(std::int32_t i, bool add);
+
     void readCandidateSet(InputStream& in);
     void readNameGroup(DataInputStream& in);
     static void writePage(std::string_view fileName, std::u16string_view html);
