@@ -18,4 +18,4 @@ ensure_packages() {
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build zlib1g-dev)
 # What the tests need on top.
-TEST_PACKAGES=(libgtest-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev)

@@ -110,10 +110,21 @@ private:
     void initCharCounts();
     void select(std::int32_t i);
     void adjustCharCounts(std::int32_t i, bool add);
+    void removeSelected(const std::unordered_map<char16_t, std::vector<std::int32_t>>& namesByCharacter,
+                        char16_t c);
 
     void readCandidateSet(InputStream& in);
     void readNameGroup(DataInputStream& in);
+    void indexNamesByCharacter();
     static void writePage(std::string_view fileName, std::u16string_view html);
+
+    // Derived from names once they are read, so that narrowing never scans or searches the whole
+    // list per character: the names holding each first and each second character, in list order,
+    // and per name its entries in the count maps (valid from one count rebuild to the next).
+    std::unordered_map<char16_t, std::vector<std::int32_t>> m_namesByFirst;
+    std::unordered_map<char16_t, std::vector<std::int32_t>> m_namesByLast;
+    std::vector<CharCounts::iterator> m_firstCountOf;
+    std::vector<CharCounts::iterator> m_lastCountOf;
 
     friend class NameWizardModelTestAccess;
 };

@@ -59,10 +59,18 @@ void NameWizardModel::createFreshSelection() {
 void NameWizardModel::initCharCounts() {
     firstCharCounts.clear();
     lastCharCounts.clear();
-    for (const std::u16string& name : names) {
-        firstCharCounts.emplace(name[0], 0);
-        if (name.size() == 2)
-            lastCharCounts.emplace(name[1], 0);
+    m_firstCountOf.assign(names.size(), firstCharCounts.end());
+    m_lastCountOf.assign(names.size(), lastCharCounts.end());
+    // Each character enters its map once; every name then points at its entries.
+    for (const auto& [c, indices] : m_namesByFirst) {
+        const auto entry = firstCharCounts.emplace(c, 0).first;
+        for (const std::int32_t i : indices)
+            m_firstCountOf[static_cast<std::size_t>(i)] = entry;
+    }
+    for (const auto& [c, indices] : m_namesByLast) {
+        const auto entry = lastCharCounts.emplace(c, 0).first;
+        for (const std::int32_t i : indices)
+            m_lastCountOf[static_cast<std::size_t>(i)] = entry;
     }
     for (std::size_t i = selection.nextSetBit(0); i != detail::BitSet::npos; i = selection.nextSetBit(i + 1))
         adjustCharCounts(static_cast<std::int32_t>(i), true);
@@ -85,12 +93,12 @@ void NameWizardModel::deselect(std::int32_t i) {
 }
 
 void NameWizardModel::adjustCharCounts(std::int32_t i, bool add) {
-    const std::u16string& name = names[static_cast<std::size_t>(i)];
+    const auto index = static_cast<std::size_t>(i);
     const std::int32_t step = add ? 1 : -1;
     // Every character of the list has an entry since the last rebuild; entries stay at 0.
-    firstCharCounts.at(name[0]) += step;
-    if (name.size() == 2)
-        lastCharCounts.at(name[1]) += step;
+    m_firstCountOf[index]->second += step;
+    if (names[index].size() == 2)
+        m_lastCountOf[index]->second += step;
 }
 
 void NameWizardModel::changeWuxingChoices(bool first, utils::WuXing w, bool on) {
@@ -124,18 +132,21 @@ void NameWizardModel::changeWuxingChoices(bool first, utils::WuXing w, bool on) 
 }
 
 void NameWizardModel::removeMatchFirst(char16_t c) {
-    for (std::size_t i = selection.nextSetBit(0); i != detail::BitSet::npos; i = selection.nextSetBit(i + 1)) {
-        if (names[i][0] == c) {
-            deselect(static_cast<std::int32_t>(i));
-            --candidats;
-        }
-    }
+    removeSelected(m_namesByFirst, c);
 }
 
 void NameWizardModel::removeMatchLast(char16_t c) {
-    for (std::size_t i = selection.nextSetBit(0); i != detail::BitSet::npos; i = selection.nextSetBit(i + 1)) {
-        if (names[i].size() == 2 && names[i][1] == c) {
-            deselect(static_cast<std::int32_t>(i));
+    removeSelected(m_namesByLast, c);
+}
+
+void NameWizardModel::removeSelected(const std::unordered_map<char16_t, std::vector<std::int32_t>>& namesByCharacter,
+                                     char16_t c) {
+    const auto found = namesByCharacter.find(c);
+    if (found == namesByCharacter.end())
+        return;
+    for (const std::int32_t i : found->second) {
+        if (selection.get(static_cast<std::size_t>(i))) {
+            deselect(i);
             --candidats;
         }
     }
