@@ -76,8 +76,8 @@ void writeFileInPlace(const fs::path& path, std::span<const std::uint8_t> conten
     }
 }
 
-/// Appends one line in a single write. When the write fails part way, the file is cut back to its
-/// old length (or removed when this write created it), so it never ends in a partial line.
+/// Appends one line, handed to the file in one piece. When writing fails part way, the file is cut
+/// back to its old length (or removed when this write created it), so it never ends in a partial line.
 void appendLine(const fs::path& path, const std::string& line) {
     std::error_code sizeError;
     const std::uintmax_t oldLength = fs::file_size(path, sizeError);
