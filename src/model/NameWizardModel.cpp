@@ -23,9 +23,12 @@ NameWizardModel::DataErrorHandler& dataErrorHandler() {
 
 NameWizardModel::NameWizardModel(InputStream* in)
     : comparatorFreq(*this), firstCharCounts(comparatorFreq), lastCharCounts(comparatorFreq) {
-    // The dictionary comes first: the count maps are ordered by its frequency values.
+    // The dictionary comes first: the count maps are ordered by its frequency values. The saved
+    // results come last: their bits apply to the candidate list.
     initZidian();
     initModel(in);
+    loadResults();
+    candidats = static_cast<std::int32_t>(selection.cardinality());
 }
 
 void NameWizardModel::setDataErrorHandler(DataErrorHandler handler) {
