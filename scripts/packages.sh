@@ -21,3 +21,6 @@ BUILD_PACKAGES=(g++ cmake ninja-build zlib1g-dev qt6-base-dev)
 RUN_PACKAGES=(fonts-noto-cjk)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+# What building and checking the installation data (data/build) needs on top; Node.js itself is
+# installed only where no node is found.
+DATA_PACKAGES=(unicode-data bzip2 imagemagick fonts-noto-cjk)

@@ -1,0 +1,66 @@
+// The five elements with the ordinals and Hanzi the program uses, their cycles, and the element of
+// a name character.
+
+/** Elements by ordinal: the ordinal is what the tables store (as the digit "0" to "4"). */
+export const GOLD = 0;
+export const WOOD = 1;
+export const WATER = 2;
+export const FIRE = 3;
+export const EARTH = 4;
+export const ELEMENTS = [GOLD, WOOD, WATER, FIRE, EARTH];
+export const HANZI = ['金', '木', '水', '火', '土'];
+
+// Producing cycle 木→火→土→金→水→木 and controlling cycle 木→土→水→火→金→木.
+const PRODUCES = { [WOOD]: FIRE, [FIRE]: EARTH, [EARTH]: GOLD, [GOLD]: WATER, [WATER]: WOOD };
+const CONTROLS = { [WOOD]: EARTH, [EARTH]: WATER, [WATER]: FIRE, [FIRE]: GOLD, [GOLD]: WOOD };
+
+/** The element that e produces. */
+export const produces = (e) => PRODUCES[e];
+/** The element that produces e. */
+export const producedBy = (e) => ELEMENTS.find((x) => PRODUCES[x] === e);
+/** The element that e controls. */
+export const controls = (e) => CONTROLS[e];
+/** The element that controls e. */
+export const controlledBy = (e) => ELEMENTS.find((x) => CONTROLS[x] === e);
+
+/** The element of a Hanzi such as "木". */
+export function fromHanzi(h) {
+  const i = HANZI.indexOf(h);
+  if (i < 0) throw new Error(`not an element: ${h}`);
+  return i;
+}
+
+// Kangxi radicals that decide the element of a character before its reading does.
+export const RADICAL_ELEMENTS = new Map([
+  [75, WOOD], [140, WOOD], [118, WOOD], // 木 艸 竹
+  [86, FIRE], [72, FIRE], // 火 日
+  [32, EARTH], [46, EARTH], [102, EARTH], [112, EARTH], // 土 山 田 石
+  [167, GOLD], [18, GOLD], // 金 刀
+  [85, WATER], [15, WATER], [173, WATER], // 水 冫 雨
+]);
+
+// Pinyin initials by element; the two-letter initials are tried first.
+const INITIAL_ELEMENTS = [
+  [['zh', 'ch', 'sh'], GOLD],
+  [['b', 'p', 'm', 'f'], WATER],
+  [['d', 't', 'n', 'l'], FIRE],
+  [['g', 'k', 'h'], WOOD],
+  [['j', 'q', 'x', 'r', 'z', 'c', 's'], GOLD],
+];
+
+/** The element of a Mandarin reading by its initial; no initial consonant (y, w, a vowel) gives earth. */
+export function elementOfReading(reading) {
+  for (const [initials, element] of INITIAL_ELEMENTS) {
+    if (initials.some((i) => reading.startsWith(i))) return element;
+  }
+  return EARTH;
+}
+
+/** The element of ch: by its Kangxi radical when that radical has one, else by its first reading. */
+export function elementOf(u, ch) {
+  const rs = u.radicalStroke(ch);
+  if (rs !== undefined && RADICAL_ELEMENTS.has(rs.radical)) return RADICAL_ELEMENTS.get(rs.radical);
+  const reading = u.mandarin(ch);
+  if (reading === undefined) throw new Error(`no reading for ${ch}`);
+  return elementOfReading(reading);
+}

@@ -1,0 +1,136 @@
+// Checks the committed installation data in data/: that the builder reproduces it byte for byte,
+// and that the tables hold what the program needs.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+import { build, loadData, sampleNameSet } from '../build.mjs';
+import { FIRST_YEAR, LAST_YEAR, baziKey, days, periodOf } from '../lib/bazi.mjs';
+import { findCryptStream, readDb3 } from '../lib/pack.mjs';
+import { PARTNERS, TEMPLATE_LIMIT } from '../lib/pages.mjs';
+
+const DATA = join(dirname(fileURLToPath(import.meta.url)), '../..');
+const cryptStream = findCryptStream();
+const table = (name) => readDb3(readFileSync(join(DATA, name)), cryptStream);
+const lines = (name) => table(name).toString('utf8').split('\n').filter((l) => l !== '');
+
+/** key -> element code of "c.db3". */
+function birthTimes() {
+  const bytes = table('c.db3');
+  assert.equal(bytes.length % 5, 0);
+  const codes = new Map();
+  for (let i = 0; i < bytes.length; i += 5) codes.set(bytes.readInt32BE(i), bytes[i + 4]);
+  return { records: bytes.length / 5, codes };
+}
+
+/** Character -> strokes of "f.db3": the lines holding 画 count 1, 2, 3 ... */
+function surnameStrokes() {
+  const strokes = new Map();
+  lines('f.db3')
+    .filter((l) => l.includes('画'))
+    .forEach((l, i) => {
+      for (const s of l.slice(l.indexOf('画') + 1).trim().split('、')) strokes.set(s, i + 1);
+    });
+  return strokes;
+}
+
+/** [strokes, element Hanzi, character] of a character database. */
+function databaseEntries(name) {
+  const entries = [];
+  let strokes = 0;
+  for (const line of lines(name)) {
+    if (line.endsWith('画：')) strokes++;
+    else for (const [, ch, element] of line.matchAll(/(\S)\((\S)\)/g)) entries.push([strokes, element, ch]);
+  }
+  return entries;
+}
+
+describe('the built data', () => {
+  let fresh;
+  let written;
+  before(() => {
+    fresh = mkdtempSync(join(tmpdir(), 'lanvemo-data-'));
+    written = build({ out: fresh, cryptStream });
+  });
+  after(() => rmSync(fresh, { recursive: true, force: true }));
+
+  test('the builder reproduces every committed file byte for byte', () => {
+    const committed = [
+      ...readdirSync(DATA).filter((f) => !['build', 'README.md', 'images'].includes(f)),
+      ...readdirSync(join(DATA, 'images')).map((f) => `images/${f}`),
+    ];
+    assert.deepEqual([...written].sort(), committed.sort());
+    for (const name of written) {
+      assert.ok(readFileSync(join(fresh, name)).equals(readFileSync(join(DATA, name))), name);
+    }
+  });
+
+  test('c.db3 holds one record for every period from 1940 to 2011, coded "0" to "4"', () => {
+    const { records, codes } = birthTimes();
+    assert.equal(records, 315576);
+    assert.equal(codes.size, records);
+    for (const [y, m, d] of days(FIRST_YEAR, LAST_YEAR)) {
+      for (let p = 0; p < 12; p++) {
+        const code = codes.get(baziKey(y, m, d, p));
+        assert.ok(code >= 0x30 && code <= 0x34, `${y}-${m}-${d} period ${p}`);
+      }
+    }
+    // 2000-01-01 12:00, 己卯 丙子 戊午 戊午, favours gold.
+    assert.equal(codes.get(baziKey(2000, 1, 1, 6)), 0x30);
+  });
+
+  test('surname 王, boy, 2010-03-05 08:07 gets candidate names', () => {
+    const element = '金木水火土'[birthTimes().codes.get(baziKey(...periodOf(2010, 3, 5, 8))) - 0x30];
+    const k = surnameStrokes().get('王');
+    assert.equal(k, 4);
+    const count = (strokes) =>
+      databaseEntries('e.db3').filter(([s, e]) => s === strokes && e === element).length;
+    const names = lines('b.db3')
+      .map((l) => l.split('_').map(Number))
+      .filter(([pk]) => pk === k)
+      .reduce((sum, [, a, b]) => sum + count(a) * (b === 0 ? 1 : count(b)), 0);
+    assert.ok(names > 0);
+  });
+
+  test('every surname stroke count has a row in both stroke-pattern tables', () => {
+    const highest = Math.max(...surnameStrokes().values());
+    for (const name of ['a.db3', 'b.db3']) {
+      const ks = new Set(lines(name).map((l) => Number(l.split('_')[0])));
+      for (let k = 1; k <= highest; k++) assert.ok(ks.has(k), `${name} row ${k}`);
+    }
+  });
+
+  test('the databases hold no eliminated character', () => {
+    const eliminated = new Set(readFileSync(join(DATA, 'build/bad4advanced.db'), 'utf8'));
+    for (const name of ['d.db3', 'e.db3']) {
+      const entries = databaseEntries(name);
+      assert.ok(entries.length > 2500, name);
+      assert.deepEqual(entries.filter(([, , ch]) => eliminated.has(ch)), [], name);
+    }
+  });
+
+  test("the sample set's must-include characters stand in its names", () => {
+    const sample = sampleNameSet(loadData());
+    assert.ok(sample.groups.length > 0);
+    assert.ok(sample.firstIncluded.length > 0 && sample.lastIncluded.length > 0);
+    const firsts = new Set(sample.groups.flatMap((g) => g.first));
+    const seconds = new Set(sample.groups.flatMap((g) => g.second));
+    for (const ch of sample.firstIncluded) assert.ok(firsts.has(ch), ch);
+    for (const ch of sample.lastIncluded) assert.ok(seconds.has(ch), ch);
+  });
+
+  test('the page templates fit the program and differ only in the partner', () => {
+    const page = (name) => readFileSync(join(DATA, name), 'utf8');
+    for (const [word, partner] of PARTNERS) {
+      for (const kind of ['bazi', 'quick']) {
+        const text = page(`${kind}${word}.htm`);
+        assert.ok(text.length < TEMPLATE_LIMIT, `${kind}${word}.htm`);
+        assert.ok(text.includes(partner));
+        assert.equal(text.replaceAll(partner, 'Eskar'), page(`${kind}eskar.htm`));
+      }
+      assert.ok(page(`bazi${word}.htm`).includes('/bazi/'));
+    }
+  });
+});
