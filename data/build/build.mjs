@@ -51,7 +51,6 @@ export function loadData(unicodeDir = DEFAULT_UNICODE_DIR) {
     boys: readCharacterList(SOURCES.boys),
   });
   return {
-    u,
     base,
     kept: base.filter((c) => !c.eliminated),
     surnames: singleSurnames(u, readSurnames(SOURCES.surnames)),
@@ -69,7 +68,7 @@ export function sampleNameSet(data, child = SAMPLE_CHILD) {
   const frequency = new Map(characters.map((c) => [c.ch, c.frequency]));
   const mostFrequent = (chars) =>
     [...new Set(chars)]
-      .sort((a, b) => frequency.get(b) - frequency.get(a) || a.localeCompare(b))
+      .sort((a, b) => frequency.get(b) - frequency.get(a) || a.charCodeAt(0) - b.charCodeAt(0))
       .slice(0, MUST_INCLUDE)
       .join('');
   return {
