@@ -3,9 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 . scripts/packages.sh
-ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+ensure_packages "${BUILD_PACKAGES[@]}" "${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
 
 cmake -S . -B build-check -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-    -DONYMIX_SANITIZE=ON -DONYMIX_WERROR=ON -DONYMIX_BUILD_TESTS=ON
+    -DONYMIX_SANITIZE=ON -DONYMIX_WERROR=ON -DONYMIX_BUILD_TESTS=ON -DONYMIX_BUILD_BENCH=ON
 cmake --build build-check
 ctest --test-dir build-check --output-on-failure -j "$(nproc)"

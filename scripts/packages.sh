@@ -16,6 +16,8 @@ ensure_packages() {
 }
 
 # What building the program needs.
-BUILD_PACKAGES=(g++ cmake ninja-build zlib1g-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build zlib1g-dev qt6-base-dev)
+# What running the windows needs on top: a font with the Chinese characters.
+RUN_PACKAGES=(fonts-noto-cjk)
 # What the tests need on top.
-TEST_PACKAGES=(libgtest-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev)

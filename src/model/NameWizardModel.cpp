@@ -23,9 +23,12 @@ NameWizardModel::DataErrorHandler& dataErrorHandler() {
 
 NameWizardModel::NameWizardModel(InputStream* in)
     : comparatorFreq(*this), firstCharCounts(comparatorFreq), lastCharCounts(comparatorFreq) {
-    // The dictionary comes first: the count maps are ordered by its frequency values.
+    // The dictionary comes first: the count maps are ordered by its frequency values. The saved
+    // results come last: their bits apply to the candidate list.
     initZidian();
     initModel(in);
+    loadResults();
+    candidats = static_cast<std::int32_t>(selection.cardinality());
 }
 
 void NameWizardModel::setDataErrorHandler(DataErrorHandler handler) {
@@ -92,6 +95,16 @@ void NameWizardModel::readCandidateSet(InputStream& source) {
     writePage(QUICK_FILE, in.readUTF());
     firstIncluded = in.readUTF();
     lastIncluded = in.readUTF();
+    indexNamesByCharacter();
+}
+
+void NameWizardModel::indexNamesByCharacter() {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const auto index = static_cast<std::int32_t>(i);
+        m_namesByFirst[names[i][0]].push_back(index);
+        if (names[i].size() == 2)
+            m_namesByLast[names[i][1]].push_back(index);
+    }
 }
 
 void NameWizardModel::readNameGroup(DataInputStream& in) {

@@ -8,6 +8,9 @@ namespace onymix::gui {
 class NameWizardModelFree : public NameWizardModel {
 public:
     explicit NameWizardModelFree(InputStream* in);
+
+    /// The partner's own gateway: the sub-domain named by the channel code.
+    std::u16string baseURL() const override;
 };
 
 } // namespace onymix::gui

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QApplication>
+
+namespace onymix::gui {
+
+/// The application object of every windowed entry operation. An exception must never cross Qt's event
+/// loop, yet one that escapes an event handler has to end the run as if it had left the loop: it is
+/// reported on standard error (its type and message) and every running event loop, nested ones included,
+/// ends, so that the entry operation returns normally and the process exits with status 0.
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+} // namespace onymix::gui

@@ -1,0 +1,46 @@
+#include "gui/MessageBox.h"
+
+#include "DialogDriver.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using onymix::detail::MessageBox;
+using onymix::detail::onNextDialog;
+
+TEST(MessageBox, ShowsTheQuestionWithAnEmptyTitleAndReturnsTheButtonPressed) {
+    onNextDialog([](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->windowTitle().isEmpty());
+        EXPECT_EQ(box->text(), QStringLiteral("您的筛选结果没有存盘，需要存盘吗？"));
+        EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
+    });
+    EXPECT_EQ(MessageBox::ask(nullptr, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+                              QStringLiteral("您的筛选结果没有存盘，需要存盘吗？")),
+              QMessageBox::No);
+}
+
+TEST(MessageBox, AnswersGivenInAdvanceAreUsedInOrderWithoutShowingAnything) {
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    EXPECT_EQ(MessageBox::ask(nullptr, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
+                              QStringLiteral("first")),
+              QMessageBox::Yes);
+    EXPECT_EQ(MessageBox::ask(nullptr, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel,
+                              QStringLiteral("second")),
+              QMessageBox::Cancel);
+
+    const std::vector<MessageBox::Question> answered = MessageBox::takeAnswered();
+    ASSERT_EQ(answered.size(), 2u);
+    EXPECT_EQ(answered[0].icon, QMessageBox::Warning);
+    EXPECT_EQ(answered[0].buttons, QMessageBox::Yes | QMessageBox::No);
+    EXPECT_EQ(answered[0].text, QStringLiteral("first"));
+    EXPECT_EQ(answered[1].text, QStringLiteral("second"));
+    EXPECT_TRUE(MessageBox::takeAnswered().empty());
+}
