@@ -47,11 +47,19 @@ std::unique_ptr<NameWizardModel> buildLargeModel() {
 
     CandidateSet set;
     for (int g = 0; g < 10; ++g) {
-        set.groups.push_back({.strokes1 = 5 + g, .wuxing1 = water, .first = run(firstBase, g * 30, 30),
-                              .strokes2 = 7, .wuxing2 = (g % 2 == 0 ? water : 3), .second = run(lastBase, 0, 300)});
+        set.groups.push_back({.strokes1 = 5 + g,
+                              .wuxing1 = water,
+                              .first = run(firstBase, g * 30, 30),
+                              .strokes2 = 7,
+                              .wuxing2 = (g % 2 == 0 ? water : 3),
+                              .second = run(lastBase, 0, 300)});
     }
-    set.groups.push_back({.strokes1 = 20, .wuxing1 = water, .first = run(firstBase, 0, 100), .strokes2 = 9,
-                          .wuxing2 = water, .second = run(lastBase, 0, 100)});
+    set.groups.push_back({.strokes1 = 20,
+                          .wuxing1 = water,
+                          .first = run(firstBase, 0, 100),
+                          .strokes2 = 9,
+                          .wuxing2 = water,
+                          .second = run(lastBase, 0, 100)});
     ByteArrayInputStream in(set.bytes());
     auto model = std::make_unique<NameWizardModelFree>(&in);
     NameWizardModelTestAccess::startFresh(*model, WuXing::Water);

@@ -12,7 +12,8 @@ namespace onymix::gui {
 class ChoiceProperties {
 public:
     /// The elements are ordinals; an ordinal outside 0 to 4 stores none.
-    ChoiceProperties(std::int32_t strokes1, std::int32_t wuxing1, std::int32_t strokes2, std::int32_t wuxing2);
+    ChoiceProperties(std::int32_t strokes1, std::int32_t wuxing1, std::int32_t strokes2,
+                     std::int32_t wuxing2);
 
     std::int32_t strokes1;
     std::optional<utils::WuXing> wuxing1;

@@ -34,14 +34,16 @@ void DataOutputStream::writeBoolean(bool value) {
 }
 
 void DataOutputStream::writeChar(char16_t value) {
-    const std::array<std::uint8_t, 2> b{static_cast<std::uint8_t>(value >> 8), static_cast<std::uint8_t>(value)};
+    const std::array<std::uint8_t, 2> b{static_cast<std::uint8_t>(value >> 8),
+                                        static_cast<std::uint8_t>(value)};
     m_out.write(b);
 }
 
 void DataOutputStream::writeInt(std::int32_t value) {
     const auto v = static_cast<std::uint32_t>(value);
-    const std::array<std::uint8_t, 4> b{static_cast<std::uint8_t>(v >> 24), static_cast<std::uint8_t>(v >> 16),
-                                        static_cast<std::uint8_t>(v >> 8), static_cast<std::uint8_t>(v)};
+    const std::array<std::uint8_t, 4> b{static_cast<std::uint8_t>(v >> 24),
+                                        static_cast<std::uint8_t>(v >> 16), static_cast<std::uint8_t>(v >> 8),
+                                        static_cast<std::uint8_t>(v)};
     m_out.write(b);
 }
 

@@ -57,7 +57,8 @@ std::ptrdiff_t GzipInputStream::read(std::span<std::uint8_t> buffer) {
             break;
         }
         if (status != Z_OK && status != Z_BUF_ERROR)
-            throw IOException(std::string("damaged gzip data: ") + (m_zstream.msg ? m_zstream.msg : "unknown"));
+            throw IOException(std::string("damaged gzip data: ") +
+                              (m_zstream.msg ? m_zstream.msg : "unknown"));
     }
     const uInt produced = wanted - m_zstream.avail_out;
     m_crc = crc32(m_crc, buffer.data(), produced);

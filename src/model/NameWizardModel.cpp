@@ -80,7 +80,9 @@ void NameWizardModel::readCandidateSet(InputStream& source) {
     minuteTST = in.readInt();
     bazi = in.readUTF();
     // Only the last character names the element: "八字喜" + its Hanzi.
-    const auto element = bazi.empty() ? std::nullopt : utils::WuXing::fromHanzi(std::u16string_view(bazi).substr(bazi.size() - 1));
+    const auto element = bazi.empty()
+                             ? std::nullopt
+                             : utils::WuXing::fromHanzi(std::u16string_view(bazi).substr(bazi.size() - 1));
     if (!element)
         dataError();
     wx = *element;

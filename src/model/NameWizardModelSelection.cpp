@@ -47,8 +47,8 @@ void NameWizardModel::createFreshSelection() {
         const ChoiceProperties& p = props[i];
         const std::u16string& name = names[i];
         const bool oneCharacter = p.strokes2 == 0;
-        const bool elementsAllowed =
-            allows(selectionWuxing, p.wuxing1, true) && (oneCharacter || allows(selectionWuxing, p.wuxing2, false));
+        const bool elementsAllowed = allows(selectionWuxing, p.wuxing1, true) &&
+                                     (oneCharacter || allows(selectionWuxing, p.wuxing2, false));
         const bool mustInclude = contains(firstIncluded, name[0]) ||
                                  (!oneCharacter && name.size() > 1 && contains(lastIncluded, name[1]));
         if (elementsAllowed || mustInclude)
@@ -139,8 +139,8 @@ void NameWizardModel::removeMatchLast(char16_t c) {
     removeSelected(m_namesByLast, c);
 }
 
-void NameWizardModel::removeSelected(const std::unordered_map<char16_t, std::vector<std::int32_t>>& namesByCharacter,
-                                     char16_t c) {
+void NameWizardModel::removeSelected(
+    const std::unordered_map<char16_t, std::vector<std::int32_t>>& namesByCharacter, char16_t c) {
     const auto found = namesByCharacter.find(c);
     if (found == namesByCharacter.end())
         return;

@@ -43,8 +43,8 @@ protected:
 
 TEST(VersionRule, OnlyVersionsStartingWithThreePointPass) {
     const std::pair<std::u16string, bool> cases[] = {
-        {u"3.3", true}, {u"3.5", true}, {u"3.9.1", true}, {u"3.", true},  {u"3", false},
-        {u"4.0", false}, {u"30.1", false}, {u".5", false}, {u"", false}, {u"3-5.1", false},
+        {u"3.3", true},  {u"3.5", true},   {u"3.9.1", true}, {u"3.", true}, {u"3", false},
+        {u"4.0", false}, {u"30.1", false}, {u".5", false},   {u"", false},  {u"3-5.1", false},
     };
     for (const auto& [version, supported] : cases)
         EXPECT_EQ(NameWizardModelTestAccess::isVersionSupported(version), supported)
@@ -89,8 +89,8 @@ TEST_F(CandidateSetReading, GroupsExpandFirstListSlowest) {
         {.strokes1 = 6, .wuxing1 = 0, .first = u"D", .strokes2 = 2, .wuxing2 = 9, .secondCount = -4},
     };
     const auto model = build(set);
-    const std::vector<std::u16string> expected{u"A",  u"B",  u"C",  u"AX", u"AY", u"AZ",
-                                               u"BX", u"BY", u"BZ", u"D"};
+    const std::vector<std::u16string> expected{u"A",  u"B",  u"C",  u"AX", u"AY",
+                                               u"AZ", u"BX", u"BY", u"BZ", u"D"};
     EXPECT_EQ(model.names, expected);
     ASSERT_EQ(model.props.size(), expected.size());
     EXPECT_EQ(model.props[0].strokes1, 5);
@@ -165,14 +165,17 @@ TEST_F(CandidateSetReading, RefusedStreamsEndInTheDataError) {
 
 TEST_F(CandidateSetReading, StreamsCutAnywhereEndInTheDataError) {
     CandidateSet set;
-    set.groups = {{.strokes1 = 5, .wuxing1 = 2, .first = u"AB", .strokes2 = 7, .wuxing2 = 2, .second = u"XY"}};
+    set.groups = {
+        {.strokes1 = 5, .wuxing1 = 2, .first = u"AB", .strokes2 = 7, .wuxing2 = 2, .second = u"XY"}};
     const auto whole = set.bytes();
     // Inside the version, an int, the element text, a group header, a second list, the pages and
     // the last item, and right before the last item.
-    for (std::size_t length : {std::size_t{0}, std::size_t{3}, std::size_t{9}, std::size_t{60}, std::size_t{85},
-                               std::size_t{110}, whole.size() - 12, whole.size() - 3, whole.size() - 2}) {
+    for (std::size_t length :
+         {std::size_t{0}, std::size_t{3}, std::size_t{9}, std::size_t{60}, std::size_t{85}, std::size_t{110},
+          whole.size() - 12, whole.size() - 3, whole.size() - 2}) {
         SCOPED_TRACE(length);
-        EXPECT_DATA_ERROR(buildFromBytes({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)}));
+        EXPECT_DATA_ERROR(
+            buildFromBytes({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(length)}));
     }
 }
 

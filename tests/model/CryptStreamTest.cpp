@@ -1,4 +1,5 @@
 #include "GzipWriter.h"
+#include "StreamReading.h"
 
 #include "model/ByteArrayInputStream.h"
 #include "model/ByteArrayOutputStream.h"
@@ -35,25 +36,7 @@ public:
 
 std::vector<std::uint8_t> descramble(std::unique_ptr<InputStream> source, std::size_t blockSize) {
     CryptStream in(std::move(source));
-    std::vector<std::uint8_t> out;
-    std::vector<std::uint8_t> block(blockSize);
-    for (;;) {
-        if (blockSize == 0) {
-            const int c = in.read();
-            if (c < 0)
-                break;
-            EXPECT_LE(c, 255);
-            out.push_back(static_cast<std::uint8_t>(c));
-        } else {
-            const std::ptrdiff_t n = in.read(block);
-            if (n < 0)
-                break;
-            out.insert(out.end(), block.begin(), block.begin() + n);
-        }
-    }
-    EXPECT_EQ(in.read(), -1);
-    EXPECT_EQ(in.read(block), blockSize == 0 ? 0 : -1);
-    return out;
+    return onymix::test::readAll(in, blockSize);
 }
 
 } // namespace

@@ -59,7 +59,8 @@ TEST(Dictionary, DamagedFilesKeepTheCompleteRecordsBeforeTheDamage) {
         {"another key", compressed, 0},
         {"no records", scramble(gzip({})), 0},
         {"cut inside the second record",
-         scramble(gzip({plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(firstRecordLength + 5)})), 1},
+         scramble(gzip({plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(firstRecordLength + 5)})),
+         1},
         {"cut compressed data", scramble({compressed.begin(), compressed.end() - 10}), 2},
         {"trailer mismatch", scramble(badTrailer), 2},
         {"empty character text", scramble(gzip(emptyCharacter)), 1},
@@ -89,9 +90,9 @@ struct Ranked {
 };
 
 const std::vector<Ranked> population{
-    {u'a', 5},         {u'b', 100000000}, {u'c', 150000000}, {u'd', 199999999}, {u'e', 200000000},
-    {u'f', 299999999}, {u'g', 300000000}, {u'h', 350000000}, {u'i', 99999999},  {u'j', 5},
-    {u'z', std::nullopt}, {u'y', std::nullopt},
+    {u'a', 5},         {u'b', 100000000}, {u'c', 150000000},    {u'd', 199999999},
+    {u'e', 200000000}, {u'f', 299999999}, {u'g', 300000000},    {u'h', 350000000},
+    {u'i', 99999999},  {u'j', 5},         {u'z', std::nullopt}, {u'y', std::nullopt},
 };
 
 std::u16string orderFor(bool male) {

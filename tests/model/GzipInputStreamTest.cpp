@@ -1,4 +1,5 @@
 #include "GzipWriter.h"
+#include "StreamReading.h"
 
 #include "model/ByteArrayInputStream.h"
 #include "model/GzipInputStream.h"
@@ -20,23 +21,7 @@ std::vector<std::uint8_t> sample() {
 
 std::vector<std::uint8_t> inflateAll(const std::vector<std::uint8_t>& compressed, std::size_t blockSize) {
     GzipInputStream in(std::make_unique<ByteArrayInputStream>(compressed));
-    std::vector<std::uint8_t> out;
-    std::vector<std::uint8_t> block(std::max<std::size_t>(blockSize, 1));
-    for (;;) {
-        if (blockSize == 0) {
-            const int c = in.read();
-            if (c < 0)
-                break;
-            out.push_back(static_cast<std::uint8_t>(c));
-        } else {
-            const std::ptrdiff_t n = in.read(block);
-            if (n < 0)
-                break;
-            out.insert(out.end(), block.begin(), block.begin() + n);
-        }
-    }
-    EXPECT_EQ(in.read(), -1);
-    return out;
+    return onymix::test::readAll(in, blockSize);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "BitSetPrinter.h"
+#include "BitSetSupport.h"
 
 #include "model/ByteArrayInputStream.h"
 #include "model/ByteArrayOutputStream.h"
@@ -8,19 +8,13 @@
 #include <gtest/gtest.h>
 
 using onymix::detail::BitSet;
+using onymix::detail::bits;
 using onymix::detail::SavedResultFile;
 using onymix::gui::ByteArrayInputStream;
 using onymix::gui::ByteArrayOutputStream;
 using onymix::gui::IOException;
 
 namespace {
-
-BitSet bits(std::size_t size, std::initializer_list<std::size_t> set) {
-    BitSet result(size);
-    for (std::size_t i : set)
-        result.set(i);
-    return result;
-}
 
 std::vector<std::uint8_t> bytesOf(const SavedResultFile& file) {
     ByteArrayOutputStream out;

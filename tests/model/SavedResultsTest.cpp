@@ -1,4 +1,4 @@
-#include "BitSetPrinter.h"
+#include "BitSetSupport.h"
 #include "GzipWriter.h"
 #include "ModelFixtures.h"
 
@@ -20,6 +20,7 @@
 
 using namespace onymix::gui;
 using onymix::detail::BitSet;
+using onymix::detail::bits;
 using onymix::detail::SavedResultFile;
 using onymix::detail::toUtf8;
 using onymix::test::CandidateSet;
@@ -30,13 +31,6 @@ using onymix::test::writeFile;
 namespace fs = std::filesystem;
 
 namespace {
-
-BitSet bits(std::size_t size, std::initializer_list<std::size_t> set) {
-    BitSet result(size);
-    for (std::size_t i : set)
-        result.set(i);
-    return result;
-}
 
 std::vector<std::uint8_t> bytes(std::string_view text) {
     return {text.begin(), text.end()};

@@ -62,8 +62,10 @@ protected:
             if (name.size() == 2)
                 last[name[1]] += m_model->selection.get(i) ? 1 : 0;
         }
-        EXPECT_EQ((std::map<char16_t, int>(m_model->firstCharCounts.begin(), m_model->firstCharCounts.end())), first);
-        EXPECT_EQ((std::map<char16_t, int>(m_model->lastCharCounts.begin(), m_model->lastCharCounts.end())), last);
+        EXPECT_EQ((std::map<char16_t, int>(m_model->firstCharCounts.begin(), m_model->firstCharCounts.end())),
+                  first);
+        EXPECT_EQ((std::map<char16_t, int>(m_model->lastCharCounts.begin(), m_model->lastCharCounts.end())),
+                  last);
         EXPECT_EQ(static_cast<std::size_t>(m_model->candidats), m_model->selection.cardinality());
     }
 
@@ -116,18 +118,25 @@ TEST_F(Selection, ElementChangesFollowTheirFourRules) {
     const Case cases[] = {
         {"forbidding the first element keeps only must-include first characters; EZ is kept by its last "
          "character alone and still goes",
-         u"A", u"Z",
+         u"A",
+         u"Z",
          {{true, WuXing::Water, false, u"AX AY A"}}},
         {"allowing a first element takes one-character names and names whose second element is allowed",
-         u"", u"",
+         u"",
+         u"",
          {{true, WuXing::Fire, true, u"AX AY BX BY A X DX F"}}},
         {"forbidding the second element never touches one-character names",
-         u"", u"Y",
+         u"",
+         u"Y",
          {{false, WuXing::Water, false, u"AY BY A X"}}},
-        {"allowing a second element needs the first element allowed", u"", u"",
+        {"allowing a second element needs the first element allowed",
+         u"",
+         u"",
          {{false, WuXing::Fire, true, u"AX AY BX BY A X EZ"},
           {true, WuXing::Gold, true, u"AX AY BX BY A X EZ GX"}}},
-        {"re-allowing after forbidding restores exactly the element's names", u"", u"",
+        {"re-allowing after forbidding restores exactly the element's names",
+         u"",
+         u"",
          {{true, WuXing::Water, false, u""}, {true, WuXing::Water, true, u"AX AY BX BY A X"}}},
     };
     for (const Case& c : cases) {

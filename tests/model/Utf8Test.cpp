@@ -23,11 +23,10 @@ TEST(Utf8, MalformedInputDecodesToReplacementCharacters) {
         std::u16string text;
     };
     const Case cases[] = {
-        {"\x80x", u"\uFFFDx"},
-        {"\xE6\xB0", u"\uFFFD"},             // cut at the end
-        {"\xE6\xB0x", u"\uFFFDx"},           // cut before a plain byte
-        {"\xC0\x80", u"\uFFFD\uFFFD"},       // overlong NUL
-        {"\xED\xA0\x80", u"\uFFFD"},         // encoded surrogate
+        {"\x80x", u"\uFFFDx"},         {"\xE6\xB0", u"\uFFFD"}, // cut at the end
+        {"\xE6\xB0x", u"\uFFFDx"},                              // cut before a plain byte
+        {"\xC0\x80", u"\uFFFD\uFFFD"},                          // overlong NUL
+        {"\xED\xA0\x80", u"\uFFFD"},                            // encoded surrogate
         {"\xF5\x80", u"\uFFFD\uFFFD"},
     };
     for (const Case& c : cases)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/InputStream.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace onymix::test {
+
+/// Reads a stream to its end byte by byte (blockSize 0) or in blocks of blockSize, and expects the end
+/// to stay the end.
+inline std::vector<std::uint8_t> readAll(gui::InputStream& in, std::size_t blockSize) {
+    std::vector<std::uint8_t> out;
+    std::vector<std::uint8_t> block(std::max<std::size_t>(blockSize, 1));
+    for (;;) {
+        if (blockSize == 0) {
+            const int c = in.read();
+            if (c < 0)
+                break;
+            EXPECT_LE(c, 255);
+            out.push_back(static_cast<std::uint8_t>(c));
+        } else {
+            const std::ptrdiff_t n = in.read(block);
+            if (n < 0)
+                break;
+            out.insert(out.end(), block.begin(), block.begin() + n);
+        }
+    }
+    EXPECT_EQ(in.read(), -1);
+    EXPECT_EQ(in.read(block), -1);
+    return out;
+}
+
+} // namespace onymix::test

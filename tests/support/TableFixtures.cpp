@@ -1,0 +1,28 @@
+#include "TableFixtures.h"
+
+#include "GzipWriter.h"
+
+#include "model/ByteArrayOutputStream.h"
+#include "model/DataOutputStream.h"
+
+namespace onymix::test {
+
+void writeTextTable(const std::filesystem::path& path, std::string_view text) {
+    writeScrambledTable(path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<std::uint8_t> baziBytes(const std::vector<BaziRecord>& records) {
+    gui::ByteArrayOutputStream buffer;
+    gui::DataOutputStream out(buffer);
+    for (const BaziRecord& record : records) {
+        out.writeInt(record.key);
+        out.writeByte(record.code);
+    }
+    return buffer.takeBytes();
+}
+
+void writeBaziTable(const std::vector<BaziRecord>& records) {
+    writeScrambledTable("c.db3", baziBytes(records));
+}
+
+} // namespace onymix::test
