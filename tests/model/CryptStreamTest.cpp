@@ -24,16 +24,6 @@ std::vector<std::uint8_t> sample(std::size_t size) {
     return bytes;
 }
 
-/// Hands out at most three bytes per block read, as a slow source would.
-class ShortReads : public ByteArrayInputStream {
-public:
-    using ByteArrayInputStream::ByteArrayInputStream;
-    using ByteArrayInputStream::read;
-    std::ptrdiff_t read(std::span<std::uint8_t> buffer) override {
-        return ByteArrayInputStream::read(buffer.first(std::min<std::size_t>(buffer.size(), 3)));
-    }
-};
-
 std::vector<std::uint8_t> descramble(std::unique_ptr<InputStream> source, std::size_t blockSize) {
     CryptStream in(std::move(source));
     return onymix::test::readAll(in, blockSize);
@@ -57,14 +47,14 @@ TEST(CryptStream, EveryReadFormGivesTheSameBytes) {
     for (std::size_t blockSize : {0U, 1U, 7U, 100U, 4096U}) {
         EXPECT_EQ(descramble(std::make_unique<ByteArrayInputStream>(scrambled), blockSize), plain)
             << "block size " << blockSize;
-        EXPECT_EQ(descramble(std::make_unique<ShortReads>(scrambled), blockSize), plain)
+        EXPECT_EQ(descramble(std::make_unique<onymix::test::ChunkedReads>(scrambled, 3), blockSize), plain)
             << "short reads, block size " << blockSize;
     }
 }
 
 TEST(CryptStream, MixedReadsContinueTheKeyWhereTheLastReadStopped) {
     const auto plain = sample(30);
-    CryptStream in(std::make_unique<ShortReads>(scramble(plain)));
+    CryptStream in(std::make_unique<onymix::test::ChunkedReads>(scramble(plain), 3));
     std::array<std::uint8_t, 10> block{};
     EXPECT_EQ(in.read(std::span(block).first(0)), 0);
     EXPECT_EQ(in.read(), plain[0]);

@@ -3,6 +3,8 @@
 #include "model/IOException.h"
 #include "model/Utf8.h"
 
+#include "StreamReading.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,16 +13,6 @@ using namespace onymix::gui;
 using onymix::detail::Utf8LineReader;
 
 namespace {
-
-/// Hands out one byte per block read, so that a line end falls across reads.
-class OneByteReads : public ByteArrayInputStream {
-public:
-    using ByteArrayInputStream::ByteArrayInputStream;
-    using ByteArrayInputStream::read;
-    std::ptrdiff_t read(std::span<std::uint8_t> buffer) override {
-        return ByteArrayInputStream::read(buffer.first(std::min<std::size_t>(buffer.size(), 1)));
-    }
-};
 
 /// Delivers its bytes, then fails instead of ending.
 class FailingAtEnd : public ByteArrayInputStream {
@@ -67,7 +59,7 @@ TEST(Utf8LineReader, LinesEndAtLineFeedCarriageReturnOrBoth) {
     for (const auto& [text, lines] : cases) {
         ByteArrayInputStream whole(bytesOf(text));
         EXPECT_EQ(readAll(whole), lines) << text;
-        OneByteReads split(bytesOf(text));
+        onymix::test::ChunkedReads split(bytesOf(text), 1);
         EXPECT_EQ(readAll(split), lines) << text << " (one byte per read)";
     }
 }

@@ -1,13 +1,30 @@
 #pragma once
 
+#include "model/ByteArrayInputStream.h"
 #include "model/InputStream.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 namespace onymix::test {
+
+/// Hands out at most `chunk` bytes per block read, as a slow source would.
+class ChunkedReads : public gui::ByteArrayInputStream {
+public:
+    ChunkedReads(std::vector<std::uint8_t> bytes, std::size_t chunk)
+        : ByteArrayInputStream(std::move(bytes)), m_chunk(chunk) {}
+
+    using ByteArrayInputStream::read;
+    std::ptrdiff_t read(std::span<std::uint8_t> buffer) override {
+        return ByteArrayInputStream::read(buffer.first(std::min(buffer.size(), m_chunk)));
+    }
+
+private:
+    std::size_t m_chunk;
+};
 
 /// Reads a stream to its end byte by byte (blockSize 0) or in blocks of blockSize, and expects the end
 /// to stay the end.
