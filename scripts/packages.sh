@@ -11,8 +11,8 @@ ensure_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y --no-install-recommends "${missing[@]}" ||
-        { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+    apt-get install -y "${missing[@]}" ||
+        { apt-get update && apt-get install -y "${missing[@]}"; }
 }
 
 # What building the program needs.
