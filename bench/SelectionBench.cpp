@@ -1,7 +1,6 @@
 // Narrowing must feel instant: each operation below has to stay well under one frame (16 ms) on a
 // candidate list of 100,000 two-character names over 300 first and 300 last characters.
 #include "ModelFixtures.h"
-#include "NameWizardModelTestAccess.h"
 
 #include "model/ByteArrayInputStream.h"
 #include "model/NameWizardModelFree.h"
@@ -27,6 +26,11 @@ std::u16string run(char16_t base, int from, int count) {
     for (int i = 0; i < count; ++i)
         characters.push_back(static_cast<char16_t>(base + from + i));
     return characters;
+}
+
+/// The fresh selection of the favourable element, its counts and a new undo history.
+void loadFactoryVersion(NameWizardModel& model) {
+    model.loadResult(std::u16string(NameWizardModel::FACTORY_ENTRY));
 }
 
 /// Ten groups of 30 first characters by all 300 last characters, then 100 by 100: 100,000 names.
@@ -62,17 +66,16 @@ std::unique_ptr<NameWizardModel> buildLargeModel() {
                           .second = run(lastBase, 0, 100)});
     ByteArrayInputStream in(set.bytes());
     auto model = std::make_unique<NameWizardModelFree>(&in);
-    NameWizardModelTestAccess::startFresh(*model, WuXing::Water);
     model->changeWuxingChoices(false, WuXing::Fire, true);
     return model;
 }
 
-void FreshSelectionAndCounts(benchmark::State& state) {
+void LoadFreshSelection(benchmark::State& state) {
     const auto model = buildLargeModel();
     for (auto _ : state)
-        NameWizardModelTestAccess::startFresh(*model, WuXing::Water);
+        loadFactoryVersion(*model);
 }
-BENCHMARK(FreshSelectionAndCounts)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadFreshSelection)->Unit(benchmark::kMillisecond);
 
 void ChangeElementChoice(benchmark::State& state) {
     const auto model = buildLargeModel();
@@ -88,7 +91,7 @@ void RemoveOneFirstCharacter(benchmark::State& state) {
     const auto model = buildLargeModel();
     for (auto _ : state) {
         state.PauseTiming();
-        NameWizardModelTestAccess::startFresh(*model, WuXing::Water);
+        loadFactoryVersion(*model);
         state.ResumeTiming();
         model->removeMatchFirst(firstBase + 42);
         model->saveChoicesInMemory();
@@ -100,7 +103,7 @@ void RemoveHundredFirstCharacters(benchmark::State& state) {
     const auto model = buildLargeModel();
     for (auto _ : state) {
         state.PauseTiming();
-        NameWizardModelTestAccess::startFresh(*model, WuXing::Water);
+        loadFactoryVersion(*model);
         state.ResumeTiming();
         for (int i = 0; i < 100; ++i)
             model->removeMatchFirst(static_cast<char16_t>(firstBase + i * 3));

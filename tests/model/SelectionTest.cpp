@@ -1,5 +1,4 @@
 #include "ModelFixtures.h"
-#include "NameWizardModelTestAccess.h"
 
 #include "model/ByteArrayInputStream.h"
 #include "model/NameWizardModelFree.h"
@@ -38,8 +37,8 @@ protected:
 
     NameWizardModel& load(const CandidateSet& set) {
         ByteArrayInputStream in(set.bytes());
+        // Without a "results" file the model starts on the fresh selection of its element.
         m_model = std::make_unique<NameWizardModelFree>(&in);
-        NameWizardModelTestAccess::startFresh(*m_model, m_model->wx);
         return *m_model;
     }
 
