@@ -4,16 +4,18 @@
 #include <cxxabi.h>
 #include <memory>
 #include <ostream>
-#include <typeinfo>
 
 namespace onymix::detail {
 
-void printError(std::ostream& out, const std::exception& error) {
-    const char* mangled = typeid(error).name();
+std::string readableTypeName(const std::type_info& type) {
     int status = 0;
-    const std::unique_ptr<char, decltype(&std::free)> demangled(
-        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), &std::free);
-    out << (status == 0 ? demangled.get() : mangled) << ": " << error.what() << std::endl;
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), &std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+
+void printError(std::ostream& out, const std::exception& error) {
+    out << readableTypeName(typeid(error)) << ": " << error.what() << std::endl;
 }
 
 } // namespace onymix::detail
