@@ -1,6 +1,8 @@
 #include "gui/PromptDialog.h"
 
+#include "gui/TextConversion.h"
 #include "gui/WindowCentring.h"
+#include "model/TextRules.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -22,18 +24,6 @@
 namespace onymix::gui {
 
 namespace {
-
-/// Typed-in text loses leading and trailing characters up to U+0020 and nothing else; unlike
-/// QString::trimmed() this keeps an ideographic space (U+3000).
-QString trimmedInput(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text.at(begin).unicode() <= 0x20)
-        ++begin;
-    while (end > begin && text.at(end - 1).unicode() <= 0x20)
-        --end;
-    return text.sliced(begin, end - begin);
-}
 
 /// An application-modal dialog with a title bar and close box; its size follows its contents and the
 /// user cannot change it.
@@ -155,11 +145,13 @@ std::optional<UserInfo> PromptDialog::promptUserInfo(QWidget* parent) {
 
     std::optional<UserInfo> entered;
     QObject::connect(&ok, &QPushButton::clicked, &dialog, [&] {
-        const QString xing = trimmedInput(surname->text());
-        if (!xing.isEmpty()) {
+        // Trimmed as the data tables are: an ideographic space (U+3000) stays.
+        const std::u16string typed = detail::toU16String(surname->text());
+        const std::u16string_view xing = detail::trim(typed);
+        if (!xing.empty()) {
             const QDate date = birthDate->date();
             const QTime time = birthTime->time();
-            entered = UserInfo{xing.at(0).unicode(),
+            entered = UserInfo{xing.front(),
                                date.year(),
                                date.month(),
                                date.day(),
