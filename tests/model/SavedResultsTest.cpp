@@ -95,6 +95,14 @@ void expectLoaded(const NameWizardModel& model, const BitSet& selection, const B
     EXPECT_FALSE(model.needSave);
 }
 
+/// Expects the narrowed version that the fixtures save, or else the fresh selection.
+void expectLoadedVersion(const NameWizardModel& model, bool narrowed) {
+    if (narrowed)
+        expectLoaded(model, narrowedSelection, narrowedElements);
+    else
+        expectLoaded(model, freshSelection, freshElements);
+}
+
 class SavedResults : public ::testing::Test {
 protected:
     void SetUp() override { writeDictionary(); }
@@ -189,10 +197,7 @@ TEST_F(SavedResults, IndexIsReadAndItsLastEntryLoaded) {
         expected.insert(expected.end(), c.entries.begin(), c.entries.end());
         EXPECT_EQ(model.resultHistory, expected);
         EXPECT_EQ(model.prefix, c.prefix);
-        if (c.narrowed)
-            expectLoaded(model, narrowedSelection, narrowedElements);
-        else
-            expectLoaded(model, freshSelection, freshElements);
+        expectLoadedVersion(model, c.narrowed);
     }
 }
 
@@ -237,10 +242,7 @@ TEST_F(SavedResults, LoadFallsBackToTheFreshSelection) {
         c.prepare();
         model.loadResult(c.entry);
         EXPECT_EQ(model.prefix, c.prefix);
-        if (c.narrowed)
-            expectLoaded(model, narrowedSelection, narrowedElements);
-        else
-            expectLoaded(model, freshSelection, freshElements);
+        expectLoadedVersion(model, c.narrowed);
     }
 }
 
