@@ -10,10 +10,7 @@
 
 namespace onymix::gui {
 
-namespace {
-
-/// Prints the exception being handled as "type: message" on standard error.
-void reportCurrentException() {
+void Application::reportCurrentException() {
     try {
         throw;
     } catch (const std::exception& error) {
@@ -23,8 +20,6 @@ void reportCurrentException() {
         std::cerr << (type ? detail::readableTypeName(*type) : std::string("unknown exception")) << std::endl;
     }
 }
-
-} // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 

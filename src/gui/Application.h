@@ -13,6 +13,9 @@ public:
     Application(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;
+
+    /// Prints the exception being handled as "type: message" on standard error.
+    static void reportCurrentException();
 };
 
 } // namespace onymix::gui

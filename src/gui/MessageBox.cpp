@@ -20,15 +20,16 @@ AnswersInAdvance& answersInAdvance() {
 } // namespace
 
 QMessageBox::StandardButton MessageBox::ask(QWidget* parent, QMessageBox::Icon icon,
-                                            QMessageBox::StandardButtons buttons, const QString& text) {
+                                            QMessageBox::StandardButtons buttons, const QString& text,
+                                            const QString& title) {
     AnswersInAdvance& answers = answersInAdvance();
     if (!answers.pending.empty()) {
         const QMessageBox::StandardButton answer = answers.pending.front();
         answers.pending.pop_front();
-        answers.answered.push_back({icon, buttons, text});
+        answers.answered.push_back({icon, buttons, text, title});
         return answer;
     }
-    QMessageBox box(icon, QString(), text, buttons, parent);
+    QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -1,0 +1,5 @@
+#include "gui/NameWizardBrisa.h"
+
+int main(int argc, char** argv) {
+    return onymix::gui::NameWizardBrisa::main(argc, argv);
+}

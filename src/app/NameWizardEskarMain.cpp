@@ -1,0 +1,5 @@
+#include "gui/NameWizardEskar.h"
+
+int main(int argc, char** argv) {
+    return onymix::gui::NameWizardEskar::main(argc, argv);
+}
