@@ -16,9 +16,10 @@ for entry in data/*; do
     cp -r -u "$entry" run/
 done
 
-if [ ! -x build/bin/NameWizardEskar ]; then
-    echo "The wizard's windows are not built yet; the data tools are in build/bin."
-    exit 0
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then
+    echo "No display to show the windows on: set DISPLAY (an X server) or WAYLAND_DISPLAY and run again." >&2
+    echo "The program is built in build/bin and its working directory is run/." >&2
+    exit 1
 fi
 cd run
 exec ../build/bin/NameWizardEskar
