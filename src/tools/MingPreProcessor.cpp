@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -67,6 +68,16 @@ Button* addButton(QWidget& parent, const QString& text, const QString& objectNam
     auto* button = new Button(text, &parent);
     button->setObjectName(objectName);
     return button;
+}
+
+/// Keeps a push button as narrow as its text and margins, like the native buttons the window's
+/// attachments were drawn for: with the style's usual minimum width (80 pixels in most styles) the
+/// three buttons left of the middle would reach under the confirm button attached there.
+void fitToText(QPushButton& button) {
+    const QStyle& style = *button.style();
+    const int margins = 2 * (style.pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button) +
+                             style.pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button));
+    button.setMaximumWidth(button.fontMetrics().horizontalAdvance(button.text()) + margins);
 }
 
 /// A one-character button text; "&" would otherwise mark a shortcut and vanish.
@@ -132,6 +143,7 @@ QWidget* MingPreProcessor::createButtonRow() {
     button_bad->setChecked(true);
     layout.addWidget(button_bad, alongBottom(button_good, 10));
     auto* selectAll = addButton<QPushButton>(*shell, QStringLiteral("全选"), QStringLiteral("selectAll"));
+    fitToText(*selectAll);
     layout.addWidget(selectAll, alongBottom(button_bad, 10));
     // The next two line up with the top of 全选 rather than with the window's bottom.
     const auto besideSelectAll = [selectAll](const QWidget* leftNeighbour) {
@@ -139,8 +151,10 @@ QWidget* MingPreProcessor::createButtonRow() {
                         .top = FormAttachment::to(selectAll, 0, FormAttachment::Edge::Leading)};
     };
     auto* selectNone = addButton<QPushButton>(*shell, QStringLiteral("全不选"), QStringLiteral("selectNone"));
+    fitToText(*selectNone);
     layout.addWidget(selectNone, besideSelectAll(selectAll));
     auto* previous = addButton<QPushButton>(*shell, QStringLiteral("上一组"), QStringLiteral("previous"));
+    fitToText(*previous);
     layout.addWidget(previous, besideSelectAll(selectNone));
     auto* confirm =
         addButton<QPushButton>(*shell, QStringLiteral("选定(进入下一组)"), QStringLiteral("confirm"));
