@@ -1,0 +1,5 @@
+#include "tools/MingPreProcessor.h"
+
+int main(int argc, char** argv) {
+    return onymix::gui::MingPreProcessor::main(argc, argv);
+}

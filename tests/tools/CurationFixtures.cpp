@@ -1,0 +1,53 @@
+#include "CurationFixtures.h"
+
+#include "GzipWriter.h"
+
+#include "model/ByteArrayOutputStream.h"
+#include "model/DataOutputStream.h"
+#include "model/Utf8.h"
+
+namespace onymix::test {
+
+void writeZidian(const std::vector<ZidianRecord>& records, const std::vector<std::uint8_t>& tail) {
+    gui::ByteArrayOutputStream buffer;
+    gui::DataOutputStream out(buffer);
+    for (const ZidianRecord& record : records) {
+        out.writeUTF(record.character);
+        out.writeUTF(record.description);
+    }
+    out.write(tail);
+    writeFile("zidian.db", buffer.bytes());
+}
+
+char16_t distinctCharacter(std::size_t index) {
+    return static_cast<char16_t>(u'一' + index);
+}
+
+std::vector<ZidianRecord> distinctRecords(std::size_t count) {
+    std::vector<ZidianRecord> records;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string number = std::to_string(i);
+        records.push_back({std::u16string(1, distinctCharacter(i)),
+                           u"记录\n第" + std::u16string(number.begin(), number.end()) + u"条"});
+    }
+    return records;
+}
+
+void writeBadFile(const std::u16string& characters) {
+    const std::string bytes = detail::toUtf8(characters);
+    writeFile("bad4advanced.db", {bytes.begin(), bytes.end()});
+}
+
+std::u16string readBadFile() {
+    const std::vector<std::uint8_t> bytes = readFile("bad4advanced.db");
+    return detail::fromUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+}
+
+detail::CharacterCuration loadedCuration() {
+    detail::CharacterCuration curation;
+    curation.initZidian();
+    curation.loadLastResult();
+    return curation;
+}
+
+} // namespace onymix::test
