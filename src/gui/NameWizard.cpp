@@ -7,6 +7,7 @@
 #include "gui/LastCharPage.h"
 #include "gui/MessageBox.h"
 #include "gui/PrefixPromptAdapter.h"
+#include "gui/ScaledFont.h"
 #include "gui/StartPage.h"
 #include "gui/TextConversion.h"
 #include "gui/WindowCentring.h"
@@ -36,16 +37,6 @@ using detail::FormAttachment;
 using Edge = FormAttachment::Edge;
 
 constexpr QSize kWindowSize(900, 675);
-
-/// The system font's face and style at `factor` times its height, truncated toward zero.
-QFont scaledFont(const QFont& system, double factor) {
-    QFont font = system;
-    if (system.pointSize() > 0)
-        font.setPointSize(static_cast<int>(system.pointSize() * factor));
-    else
-        font.setPixelSize(static_cast<int>(system.pixelSize() * factor));
-    return font;
-}
 
 /// A picture of the installation; a missing or unreadable one ends the start-up.
 QPixmap loadPicture(const QString& path) {
@@ -99,9 +90,8 @@ int NameWizard::runEdition(int argc, char** argv,
 }
 
 void NameWizard::open() {
-    const QFont systemFont = QApplication::font();
-    largeFont = scaledFont(systemFont, 1.5);
-    mediumFont = scaledFont(systemFont, 1.25);
+    largeFont = detail::scaledSystemFont(1.5);
+    mediumFont = detail::scaledSystemFont(1.25);
     bgColor = QApplication::palette().color(QPalette::Window);
     importantColor = QColor(0, 0, 255);
     maleColor = QColor(50, 100, 150);

@@ -2,6 +2,7 @@
 
 #include "gui/Application.h"
 #include "gui/FormLayout.h"
+#include "gui/ScaledFont.h"
 #include "gui/TextConversion.h"
 #include "gui/WindowCentring.h"
 #include "model/ErrorReport.h"
@@ -18,7 +19,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <climits>
 #include <functional>
 #include <iostream>
 
@@ -32,17 +32,6 @@ using detail::FormData;
 constexpr QSize windowSize(900, 675);
 /// Each column of check buttons gets a strip this wide of the scrolled area.
 constexpr int columnWidth = 50;
-
-/// The application's font at `factor` times its height, the height truncated to a whole number.
-QFont scaledFont(double factor) {
-    QFont font = QApplication::font();
-    auto scaled = [factor](int size) { return static_cast<int>(std::min(size * factor, double(INT_MAX))); };
-    if (font.pointSize() > 0)
-        font.setPointSize(scaled(font.pointSize()));
-    else
-        font.setPixelSize(scaled(font.pixelSize()));
-    return font;
-}
 
 /// Calls `action` with the watched object for every event of one type that reaches an object it
 /// watches; the event goes on as usual.
@@ -99,7 +88,7 @@ int MingPreProcessor::main(int argc, char** argv) {
     return 0;
 }
 
-MingPreProcessor::MingPreProcessor() : largeFont(scaledFont(1.5)), mediumFont(scaledFont(1.25)) {}
+MingPreProcessor::MingPreProcessor() : largeFont(detail::scaledSystemFont(1.5)), mediumFont(detail::scaledSystemFont(1.25)) {}
 
 MingPreProcessor::~MingPreProcessor() = default;
 
