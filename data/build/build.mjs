@@ -22,7 +22,7 @@ import {
   surnameText,
 } from './lib/tables.mjs';
 import { DEFAULT_UNICODE_DIR, loadUnihan } from './lib/unihan.mjs';
-import { HANZI } from './lib/wuxing.mjs';
+import { ELEMENT_TABLE, HANZI } from './lib/wuxing.mjs';
 import { zidianBytes } from './lib/zidian.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
@@ -56,9 +56,13 @@ export function loadData(unicodeDir = DEFAULT_UNICODE_DIR) {
     girlsOnly: readCharacterList(SOURCES.girlsOnly),
     boysOnly: readCharacterList(SOURCES.boysOnly),
   });
+  const kept = base.filter((c) => !c.eliminated);
+  const names = new Set(kept.map((c) => c.ch));
+  const stray = [...ELEMENT_TABLE.keys()].filter((c) => !names.has(c));
+  if (stray.length > 0) throw new Error(`the element table holds characters outside the name list: ${stray.join('')}`);
   return {
     base,
-    kept: base.filter((c) => !c.eliminated),
+    kept,
     surnames: singleSurnames(u, readSurnames(SOURCES.surnames)),
     patterns: [allowedPatterns(GIRL), allowedPatterns(BOY)],
   };

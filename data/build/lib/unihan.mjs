@@ -15,6 +15,7 @@ const PROPERTY_FILES = {
   kRSKangXi: 'Unihan_RadicalStrokeCounts.txt.bz2',
   kTotalStrokes: 'Unihan_IRGSources.txt.bz2',
   kMandarin: 'Unihan_Readings.txt.bz2',
+  kCantonese: 'Unihan_Readings.txt.bz2',
   kHanyuPinlu: 'Unihan_Readings.txt.bz2',
   kDefinition: 'Unihan_Readings.txt.bz2',
 };
@@ -157,6 +158,11 @@ export class Unihan {
   /** The first kMandarin reading, or undefined. */
   mandarin(ch) {
     return this.first('kMandarin', ch);
+  }
+
+  /** The first kCantonese reading (Jyutping), or undefined. */
+  cantonese(ch) {
+    return this.first('kCantonese', ch);
   }
 
   /** The total of the counts of kHanyuPinlu ("wáng(278)"), 0 without the property. */
