@@ -33,6 +33,7 @@ export const SOURCES = {
   girlsOnly: join(HERE, 'girls-only.txt'),
   boysOnly: join(HERE, 'boys-only.txt'),
   surnames: join(HERE, 'baijiaxing.txt'),
+  modernSurnames: join(HERE, 'surnames-modern.txt'),
   templates: join(HERE, 'templates'),
 };
 
@@ -63,7 +64,7 @@ export function loadData(unicodeDir = DEFAULT_UNICODE_DIR) {
   return {
     base,
     kept,
-    surnames: singleSurnames(u, readSurnames(SOURCES.surnames)),
+    surnames: singleSurnames(u, [...readSurnames(SOURCES.surnames), ...readSurnames(SOURCES.modernSurnames)]),
     patterns: [allowedPatterns(GIRL), allowedPatterns(BOY)],
   };
 }

@@ -96,6 +96,23 @@ describe('the built data', () => {
     assert.ok(names > 0);
   });
 
+  // The 300 most common surnames of today, most common first.
+  const common =
+    '王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋蔡余杜叶程苏魏吕丁任沈姚' +
+    '卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤常' +
+    '温康施文牛樊葛邢安齐易乔伍庞颜倪庄聂章鲁岳翟殷詹申耿关兰焦俞左柳甘祝包宁尚符舒阮柯纪梅童凌毕单季裴霍' +
+    '涂成苗谷盛曲翁冉骆蓝路游辛靳管柴蒙鲍华喻祁蒲房滕屈饶解牟艾尤阳时穆农司卓古吉缪简车项连芦麦褚娄窦戚岑' +
+    '景党宫费卜冷晏席卫米柏宗瞿桂全佟应臧闵苟邬边卞姬师和仇栾隋商刁沙荣巫寇桑郎甄丛仲虞敖巩明佘池查麻苑迟' +
+    '邝官封谈匡鞠惠荆乐冀郁胥南班储原栗燕楚鄢劳谌奚皮粟冼蔺楼盘满闻位厉伊仝区郜海阚花权强帅屠豆朴盖练廉';
+  test('the common surnames of today are all in the surname table, with Kangxi counts', () => {
+    const strokes = surnameStrokes();
+    assert.equal(common.length, 300);
+    assert.deepEqual([...common].filter((ch) => !strokes.has(ch)), []);
+    // Some that the 百家姓 lacks.
+    const cases = { 肖: 9, 付: 5, 覃: 12, 闫: 11, 兰: 23, 丛: 18, 区: 11, 朴: 6 };
+    for (const [ch, count] of Object.entries(cases)) assert.equal(strokes.get(ch), count, ch);
+  });
+
   test('every surname stroke count has a row in both stroke-pattern tables', () => {
     const highest = Math.max(...surnameStrokes().values());
     for (const name of ['a.db3', 'b.db3']) {
