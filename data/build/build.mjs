@@ -1,12 +1,12 @@
 // Builds the installation data in data/ from public sources: the scrambled tables, the page
 // templates, the pictures, the sample candidate set "set.db" and the curation dictionary
 // "zidian.db". Run `npm ci` first; `node build.mjs --help` lists the options.
-import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdirSync, writeFileSync } from 'node:fs';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { birthTimeElement, birthTimeRecords } from './lib/bazi.mjs';
-import { characterBase, hanCharacters, readCharacterList } from './lib/characters.mjs';
+import { characterBase, curationListText, readCharacterList } from './lib/characters.mjs';
 import { BOY, GIRL, allowedPatterns } from './lib/fivegrid.mjs';
 import { db3, findCryptStream } from './lib/pack.mjs';
 import { partnerTemplates, renderTemplate } from './lib/pages.mjs';
@@ -22,17 +22,23 @@ import {
   surnameText,
 } from './lib/tables.mjs';
 import { DEFAULT_UNICODE_DIR, loadUnihan } from './lib/unihan.mjs';
-import { HANZI } from './lib/wuxing.mjs';
+import { ELEMENT_TABLE, HANZI } from './lib/wuxing.mjs';
 import { zidianBytes } from './lib/zidian.mjs';
 
 const HERE = dirname(fileURLToPath(import.meta.url));
 export const SOURCES = {
-  eliminated: join(HERE, 'bad4advanced.db'),
+  names: join(HERE, 'names.txt'),
   girls: join(HERE, 'girls.txt'),
   boys: join(HERE, 'boys.txt'),
+  girlsOnly: join(HERE, 'girls-only.txt'),
+  boysOnly: join(HERE, 'boys-only.txt'),
   surnames: join(HERE, 'baijiaxing.txt'),
+  modernSurnames: join(HERE, 'surnames-modern.txt'),
   templates: join(HERE, 'templates'),
 };
+
+// The curation list, generated beside the builder's sources: the base characters outside the name list.
+export const CURATION_LIST = 'build/bad4advanced.db';
 
 // The child of the sample candidate set "set.db".
 export const SAMPLE_CHILD = { surname: '李', male: false, year: 2009, month: 6, day: 18, hour: 9, minute: 30 };
@@ -44,16 +50,21 @@ const MUST_INCLUDE = 2;
 /** Loads the sources and computes everything but the birth-time table. */
 export function loadData(unicodeDir = DEFAULT_UNICODE_DIR) {
   const u = loadUnihan(unicodeDir);
-  const eliminated = new Set(hanCharacters(readFileSync(SOURCES.eliminated, 'utf8')));
   const base = characterBase(u, {
-    eliminated,
+    names: readCharacterList(SOURCES.names),
     girls: readCharacterList(SOURCES.girls),
     boys: readCharacterList(SOURCES.boys),
+    girlsOnly: readCharacterList(SOURCES.girlsOnly),
+    boysOnly: readCharacterList(SOURCES.boysOnly),
   });
+  const kept = base.filter((c) => !c.eliminated);
+  const names = new Set(kept.map((c) => c.ch));
+  const stray = [...ELEMENT_TABLE.keys()].filter((c) => !names.has(c));
+  if (stray.length > 0) throw new Error(`the element table holds characters outside the name list: ${stray.join('')}`);
   return {
     base,
-    kept: base.filter((c) => !c.eliminated),
-    surnames: singleSurnames(u, readSurnames(SOURCES.surnames)),
+    kept,
+    surnames: singleSurnames(u, [...readSurnames(SOURCES.surnames), ...readSurnames(SOURCES.modernSurnames)]),
     patterns: [allowedPatterns(GIRL), allowedPatterns(BOY)],
   };
 }
@@ -108,6 +119,7 @@ export function build({ out, cryptStream, unicodeDir = DEFAULT_UNICODE_DIR, log 
   for (const [name, text] of partnerTemplates(SOURCES.templates)) write(name, text);
   write('set.db', nameSetBytes(sampleNameSet(data)));
   write('zidian.db', zidianBytes(data.base));
+  write(CURATION_LIST, curationListText(data.base));
   mkdirSync(join(out, 'images'), { recursive: true });
   for (const [name, draw] of [['images/logo_s.gif', drawIcon], ['images/splash.jpg', drawSplash]]) {
     draw(join(out, name));

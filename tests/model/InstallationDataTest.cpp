@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace onymix::gui;
@@ -42,6 +43,11 @@ TEST_F(InstallationData, PartnerEditionGeneratesARealCandidateList) {
 
     ASSERT_FALSE(model.names.empty());
     EXPECT_EQ(static_cast<std::size_t>(model.candidats), model.names.size());
+    // One-character names are proposed where their 人格, 地格 and 总格 are lucky.
+    const auto oneCharacter = std::count_if(model.names.begin(), model.names.end(),
+                                       [](const std::u16string& name) { return name.size() == 1; });
+    EXPECT_GT(oneCharacter, 0);
+    EXPECT_LT(static_cast<std::size_t>(oneCharacter), model.names.size());
     const NameDBFree& boys = NameDBFree::standard1();
     for (std::size_t i = 0; i < model.names.size(); i += 97) {
         for (const char16_t c : model.names[i]) {

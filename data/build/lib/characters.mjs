@@ -1,12 +1,14 @@
-// The character base: the characters that may stand in a generated given name, with their Kangxi
-// stroke count, element, reading, gloss and frequency value.
+// The character base: every character of levels 1 and 2 of the general standard table, with its
+// Kangxi stroke count, element, reading, gloss, frequency value and gender; those outside our list
+// of name characters are marked eliminated.
 import { readFileSync } from 'node:fs';
+import { BOY, GIRL } from './fivegrid.mjs';
 import { kangxiStrokes } from './kangxi.mjs';
 import { elementOf } from './wuxing.mjs';
 
-// Level 1 of the general standard table of Chinese characters (通用规范汉字表, 2013): its first
-// 3500 entries, the characters in common use.
-export const LEVEL_ONE = [1, 3500];
+// Levels 1 and 2 of the general standard table of Chinese characters (通用规范汉字表, 2013): its
+// first 6500 entries, the characters in common use.
+export const BASE_LEVELS = [1, 6500];
 
 // The hundred-millions digit of a frequency value: the gender class of a character.
 export const CLASS_BOYS = 1;
@@ -36,8 +38,16 @@ export function frequencyValue(u, ch, girls, boys) {
   return u.hanyuPinluTotal(ch) + genderClass(ch, girls, boys) * CLASS_UNIT;
 }
 
+/** The one gender (GIRL or BOY) a character is kept for, or null when it suits both. */
+export function onlyFor(ch, girlsOnly, boysOnly) {
+  if (girlsOnly.has(ch)) return GIRL;
+  if (boysOnly.has(ch)) return BOY;
+  return null;
+}
+
 /** The naming data of one character. */
-export function describeCharacter(u, ch, girls, boys) {
+export function describeCharacter(u, ch, lists) {
+  const { girls, boys, girlsOnly = new Set(), boysOnly = new Set() } = lists;
   return {
     ch,
     strokes: kangxiStrokes(u, ch),
@@ -46,19 +56,39 @@ export function describeCharacter(u, ch, girls, boys) {
     definition: u.definition(ch),
     gender: genderClass(ch, girls, boys),
     frequency: frequencyValue(u, ch, girls, boys),
+    only: onlyFor(ch, girlsOnly, boysOnly),
   };
 }
 
-/**
- * The level-one characters in table order, each described, and marked `eliminated` when the
- * curation list holds it. The gender lists may name only characters of the base.
- */
-export function characterBase(u, { eliminated, girls, boys }) {
-  const level = u.generalStandard(...LEVEL_ONE);
-  const kept = new Set(level.filter((c) => !eliminated.has(c)));
-  for (const [name, list] of [['girls', girls], ['boys', boys]]) {
-    const stray = [...list].filter((c) => !kept.has(c));
-    if (stray.length > 0) throw new Error(`${name} list holds characters outside the base: ${stray.join('')}`);
-  }
-  return level.map((ch) => ({ ...describeCharacter(u, ch, girls, boys), eliminated: !kept.has(ch) }));
+/** Throws unless every character of the set `inner` is in `outer`. */
+function mustBeWithin(name, inner, outerName, outer) {
+  const stray = [...inner].filter((c) => !outer.has(c));
+  if (stray.length > 0) throw new Error(`${name} holds characters outside ${outerName}: ${stray.join('')}`);
 }
+
+/**
+ * The base characters in table order, each described, and marked `eliminated` unless the list of
+ * name characters holds it. The name list may hold only base characters, the gender lists only name
+ * characters, and each one-gender list only characters of that gender's list.
+ */
+export function characterBase(u, { names, girls, boys, girlsOnly, boysOnly }) {
+  const level = u.generalStandard(...BASE_LEVELS);
+  mustBeWithin('the name list', names, 'the base', new Set(level));
+  mustBeWithin("the girls' list", girls, 'the name list', names);
+  mustBeWithin("the boys' list", boys, 'the name list', names);
+  mustBeWithin("the girls-only list", girlsOnly, "the girls' list", girls);
+  mustBeWithin("the boys-only list", boysOnly, "the boys' list", boys);
+  const both = [...girlsOnly].filter((c) => boysOnly.has(c));
+  if (both.length > 0) throw new Error(`characters kept for girls only and for boys only: ${both.join('')}`);
+  return level.map((ch) => ({
+    ...describeCharacter(u, ch, { girls, boys, girlsOnly, boysOnly }),
+    eliminated: !names.has(ch),
+  }));
+}
+
+/** The curation list "bad4advanced.db": the eliminated characters in table order, nothing between them. */
+export const curationListText = (base) =>
+  base
+    .filter((c) => c.eliminated)
+    .map((c) => c.ch)
+    .join('');

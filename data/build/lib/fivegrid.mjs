@@ -32,7 +32,11 @@ export function grids(k, a, b) {
   };
 }
 
-/** Whether the pattern k, a, b is allowed for the gender (GIRL or BOY). */
+/**
+ * Whether the pattern k, a, b is allowed for the gender (GIRL or BOY): 人格, 地格 and 总格 lucky,
+ * and for a two-character name 外格 lucky or half-lucky. A one-character name always has 外格 2,
+ * which the convention does not judge.
+ */
 export function isAllowed(gender, k, a, b) {
   const g = grids(k, a, b);
   const luckyForPerson = (n) => LUCKY.has(n) && !(gender === GIRL && NOT_LUCKY_FOR_GIRLS.has(n));
@@ -40,7 +44,7 @@ export function isAllowed(gender, k, a, b) {
     luckyForPerson(g.ren) &&
     LUCKY.has(g.di) &&
     luckyForPerson(g.zong) &&
-    (LUCKY.has(g.wai) || HALF_LUCKY.has(g.wai))
+    (b === 0 || LUCKY.has(g.wai) || HALF_LUCKY.has(g.wai))
   );
 }
 

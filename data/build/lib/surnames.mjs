@@ -1,4 +1,5 @@
-// The surnames of "f.db3": the single-character surnames of the 百家姓, with Kangxi strokes.
+// The surnames of "f.db3": the single-character surnames of the 百家姓 and of our list of modern
+// ones, with Kangxi strokes.
 import { readFileSync } from 'node:fs';
 import { kangxiStrokes } from './kangxi.mjs';
 
@@ -11,9 +12,9 @@ export function readSurnames(path) {
     .filter((w) => w !== '');
 }
 
-/** The single-character surnames with their stroke counts, in the order of the text. */
+/** The single-character surnames with their stroke counts, in the order of the words, each once. */
 export function singleSurnames(u, words) {
-  return words
+  return [...new Set(words)]
     .filter((w) => [...w].length === 1)
     .map((ch) => {
       const strokes = kangxiStrokes(u, ch);

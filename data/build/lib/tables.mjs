@@ -1,7 +1,5 @@
 // The text tables: character databases "d.db3" and "e.db3", surname table "f.db3" and stroke-pattern
 // tables "a.db3" and "b.db3"; and the typed tables: dictionary "h.db3" and birth-time table "c.db3".
-import { CLASS_BOYS, CLASS_GIRLS } from './characters.mjs';
-import { GIRL } from './fivegrid.mjs';
 import { HANZI } from './wuxing.mjs';
 import { TypedWriter } from './typed.mjs';
 
@@ -16,9 +14,12 @@ function byStrokes(items, strokesOf) {
   return groups;
 }
 
-/** Whether a character of the base belongs to the database of the gender (GIRL or BOY). */
+/**
+ * Whether a character of the base belongs to the database of the gender (GIRL or BOY): every one
+ * does but those kept for the other gender only.
+ */
 export function suitsGender(c, gender) {
-  return gender === GIRL ? c.gender !== CLASS_BOYS : c.gender !== CLASS_GIRLS;
+  return (c.only ?? gender) === gender;
 }
 
 /**

@@ -12,8 +12,10 @@ const PROPERTY_FILES = {
   kBigFive: 'Unihan_OtherMappings.txt.bz2',
   kTraditionalVariant: 'Unihan_Variants.txt.bz2',
   kRSUnicode: 'Unihan_IRGSources.txt.bz2',
+  kRSKangXi: 'Unihan_RadicalStrokeCounts.txt.bz2',
   kTotalStrokes: 'Unihan_IRGSources.txt.bz2',
   kMandarin: 'Unihan_Readings.txt.bz2',
+  kCantonese: 'Unihan_Readings.txt.bz2',
   kHanyuPinlu: 'Unihan_Readings.txt.bz2',
   kDefinition: 'Unihan_Readings.txt.bz2',
 };
@@ -116,6 +118,18 @@ export class Unihan {
   }
 
   /**
+   * The radical and residual strokes under which the Kangxi dictionary files ch (first kRSKangXi
+   * value), where it differs from Unicode's filing (萬: 140.9, under 艸, not 114.8); else as
+   * radicalStroke gives them.
+   */
+  kangxiRadicalStroke(ch) {
+    const v = this.first('kRSKangXi', ch);
+    if (v === undefined) return this.radicalStroke(ch);
+    const [radical, residual] = v.split('.');
+    return { radical: Number(radical), residual: Number(residual) };
+  }
+
+  /**
    * The traditional form of ch: the first kTraditionalVariant, or ch itself when it has none.
    * Unihan lists the variants in code-point order, and lists ch itself among them both where ch is
    * a traditional character in its own right (余, 谷, 家) and where it only once served as a
@@ -132,9 +146,23 @@ export class Unihan {
     return variants.find((t) => t !== ch);
   }
 
+  /**
+   * The written stroke count: the last kTotalStrokes value, which is the traditional count where
+   * Unihan gives a simplified and a traditional one (骨 "9 10").
+   */
+  writtenStrokes(ch) {
+    const v = this.value('kTotalStrokes', ch);
+    return v === undefined ? undefined : Number(v.split(' ').at(-1));
+  }
+
   /** The first kMandarin reading, or undefined. */
   mandarin(ch) {
     return this.first('kMandarin', ch);
+  }
+
+  /** The first kCantonese reading (Jyutping), or undefined. */
+  cantonese(ch) {
+    return this.first('kCantonese', ch);
   }
 
   /** The total of the counts of kHanyuPinlu ("wáng(278)"), 0 without the property. */

@@ -1,5 +1,6 @@
 // The five elements with the ordinals and Hanzi the program uses, their cycles, and the element of
 // a name character.
+import { readFileSync } from 'node:fs';
 
 /** Elements by ordinal: the ordinal is what the tables store (as the digit "0" to "4"). */
 export const GOLD = 0;
@@ -44,23 +45,68 @@ const INITIAL_ELEMENTS = [
   [['zh', 'ch', 'sh'], GOLD],
   [['b', 'p', 'm', 'f'], WATER],
   [['d', 't', 'n', 'l'], FIRE],
-  [['g', 'k', 'h'], WOOD],
+  [['g', 'k'], WOOD],
+  [['h'], WATER],
   [['j', 'q', 'x', 'r', 'z', 'c', 's'], GOLD],
 ];
 
-/** The element of a Mandarin reading by its initial; no initial consonant (y, w, a vowel) gives earth. */
-export function elementOfReading(reading) {
+/**
+ * The element of a Mandarin reading by its initial: b p m f and h water, d t n l fire, g k wood,
+ * the sibilants gold, no initial consonant (y, w, a vowel) earth. The Cantonese reading, which keeps
+ * older initials, refines it: a j, q or x that Cantonese reads g or k, and a q that it reads h (the
+ * old velars), is wood; an x that it reads h (the old h) is water, as a Mandarin h is; a w that
+ * Cantonese reads m is water, and a y or w that it reads ng is wood.
+ */
+export function elementOfReading(reading, cantonese = '') {
+  if (/^[jqx]/.test(reading) && /^[gk]/.test(cantonese)) return WOOD;
+  if (/^q/.test(reading) && /^h/.test(cantonese)) return WOOD;
+  if (/^x/.test(reading) && /^h/.test(cantonese)) return WATER;
+  if (/^w/.test(reading) && /^m/.test(cantonese)) return WATER;
+  if (/^[ywaeiou]/.test(reading.normalize('NFD')) && /^ng/.test(cantonese)) return WOOD;
   for (const [initials, element] of INITIAL_ELEMENTS) {
     if (initials.some((i) => reading.startsWith(i))) return element;
   }
   return EARTH;
 }
 
-/** The element of ch: by its Kangxi radical when that radical has one, else by its first reading. */
+// The ten stems and twelve branches, whose elements are fixed.
+export const STEMS_AND_BRANCHES = new Map(
+  [
+    ['甲乙寅卯', WOOD], ['丙丁巳午', FIRE], ['戊己辰戌丑未', EARTH], ['庚辛申酉', GOLD], ['壬癸亥子', WATER],
+  ].flatMap(([chars, element]) => [...chars].map((ch) => [ch, element])),
+);
+
+/** Parses an element table: lines "木：梓林…" (comments start with "#") into character -> element. */
+export function parseElementTable(text) {
+  const table = new Map();
+  for (const line of text.split('\n')) {
+    if (line.trim() === '' || line.startsWith('#')) continue;
+    const [hanzi, chars] = line.split('：');
+    const element = fromHanzi(hanzi.trim());
+    for (const ch of chars.trim()) {
+      if (table.has(ch) && table.get(ch) !== element) throw new Error(`two elements for ${ch}`);
+      table.set(ch, element);
+    }
+  }
+  return table;
+}
+
+// The element most published lists give to name characters where the method would differ.
+export const ELEMENT_TABLE = parseElementTable(readFileSync(new URL('../elements.txt', import.meta.url), 'utf8'));
+
+/**
+ * The element of ch: fixed for the stems and branches, else the element table's, else by the method
+ * (elementByMethod).
+ */
 export function elementOf(u, ch) {
+  return STEMS_AND_BRANCHES.get(ch) ?? ELEMENT_TABLE.get(ch) ?? elementByMethod(u, ch);
+}
+
+/** The element of ch by its Kangxi radical when that radical has one, else by its first reading. */
+export function elementByMethod(u, ch) {
   const rs = u.radicalStroke(ch);
   if (rs !== undefined && RADICAL_ELEMENTS.has(rs.radical)) return RADICAL_ELEMENTS.get(rs.radical);
   const reading = u.mandarin(ch);
   if (reading === undefined) throw new Error(`no reading for ${ch}`);
-  return elementOfReading(reading);
+  return elementOfReading(reading, u.cantonese(ch));
 }

@@ -6,10 +6,11 @@ import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
-import { build, loadData, sampleNameSet } from '../build.mjs';
+import { CURATION_LIST, build, loadData, sampleNameSet } from '../build.mjs';
 import { FIRST_YEAR, LAST_YEAR, baziKey, days, periodOf } from '../lib/bazi.mjs';
 import { findCryptStream, readDb3 } from '../lib/pack.mjs';
 import { PARTNERS, TEMPLATE_LIMIT } from '../lib/pages.mjs';
+import { modifiedUtf8 } from '../lib/typed.mjs';
 
 const DATA = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const cryptStream = findCryptStream();
@@ -60,6 +61,7 @@ describe('the built data', () => {
     const committed = [
       ...readdirSync(DATA).filter((f) => !['build', 'README.md', 'images'].includes(f)),
       ...readdirSync(join(DATA, 'images')).map((f) => `images/${f}`),
+      CURATION_LIST,
     ];
     assert.deepEqual([...written].sort(), committed.sort());
     for (const name of written) {
@@ -94,6 +96,23 @@ describe('the built data', () => {
     assert.ok(names > 0);
   });
 
+  // The 300 most common surnames of today, most common first.
+  const common =
+    '王李张刘陈杨黄赵吴周徐孙马朱胡郭何高林罗郑梁谢宋唐许韩冯邓曹彭曾肖田董袁潘于蒋蔡余杜叶程苏魏吕丁任沈姚' +
+    '卢姜崔钟谭陆汪范金石廖贾夏韦付方白邹孟熊秦邱江尹薛闫段雷侯龙史陶黎贺顾毛郝龚邵万钱严覃武戴莫孔向汤常' +
+    '温康施文牛樊葛邢安齐易乔伍庞颜倪庄聂章鲁岳翟殷詹申耿关兰焦俞左柳甘祝包宁尚符舒阮柯纪梅童凌毕单季裴霍' +
+    '涂成苗谷盛曲翁冉骆蓝路游辛靳管柴蒙鲍华喻祁蒲房滕屈饶解牟艾尤阳时穆农司卓古吉缪简车项连芦麦褚娄窦戚岑' +
+    '景党宫费卜冷晏席卫米柏宗瞿桂全佟应臧闵苟邬边卞姬师和仇栾隋商刁沙荣巫寇桑郎甄丛仲虞敖巩明佘池查麻苑迟' +
+    '邝官封谈匡鞠惠荆乐冀郁胥南班储原栗燕楚鄢劳谌奚皮粟冼蔺楼盘满闻位厉伊仝区郜海阚花权强帅屠豆朴盖练廉';
+  test('the common surnames of today are all in the surname table, with Kangxi counts', () => {
+    const strokes = surnameStrokes();
+    assert.equal(common.length, 300);
+    assert.deepEqual([...common].filter((ch) => !strokes.has(ch)), []);
+    // Some that the 百家姓 lacks.
+    const cases = { 肖: 9, 付: 5, 覃: 12, 闫: 11, 兰: 23, 丛: 18, 区: 11, 朴: 6 };
+    for (const [ch, count] of Object.entries(cases)) assert.equal(strokes.get(ch), count, ch);
+  });
+
   test('every surname stroke count has a row in both stroke-pattern tables', () => {
     const highest = Math.max(...surnameStrokes().values());
     for (const name of ['a.db3', 'b.db3']) {
@@ -103,11 +122,46 @@ describe('the built data', () => {
   });
 
   test('the databases hold no eliminated character', () => {
-    const eliminated = new Set(readFileSync(join(DATA, 'build/bad4advanced.db'), 'utf8'));
+    const eliminated = new Set(readFileSync(join(DATA, CURATION_LIST), 'utf8'));
+    assert.ok(eliminated.size > 4000);
     for (const name of ['d.db3', 'e.db3']) {
       const entries = databaseEntries(name);
-      assert.ok(entries.length > 2500, name);
+      assert.ok(entries.length > 1000, name);
       assert.deepEqual(entries.filter(([, , ch]) => eliminated.has(ch)), [], name);
+    }
+  });
+
+  test('the curation dictionary holds the whole base, eliminated characters included', () => {
+    // Records of two strings, each a 16-bit byte count and modified UTF-8: the character's bytes.
+    const bytes = readFileSync(join(DATA, 'zidian.db'));
+    const chars = new Set();
+    for (let i = 0; i < bytes.length; ) {
+      chars.add(bytes.subarray(i + 2, i + 2 + bytes.readUInt16BE(i)).toString('hex'));
+      i += 2 + bytes.readUInt16BE(i);
+      i += 2 + bytes.readUInt16BE(i);
+    }
+    assert.equal(chars.size, 6500);
+    for (const ch of readFileSync(join(DATA, CURATION_LIST), 'utf8')) {
+      assert.ok(chars.has(Buffer.from(modifiedUtf8(ch)).toString('hex')), ch);
+    }
+  });
+
+  // [character, in the girls' database, in the boys' database]
+  const placement = [
+    // The characters most given in recent years, and names such as 雨桐 and 嘉懿 for either gender.
+    ...[...'梓涵宇轩浩睿萱宸琪昊一子欣怡诗泽嘉佳思俊晨博文铭沐若依语安辰奕熙彤悦琳雨桐懿'].map((c) => [c, true, true]),
+    // Clearly tied to one gender.
+    ['婷', true, false], ['娟', true, false], ['瑶', true, false],
+    ['刚', false, true], ['彪', false, true],
+    // Negative, vulgar, unlucky or odd in a name.
+    ...[...'副赚钉湿螃涤氓铐祟酗死病癌尸鬼贼屁屎尿奸蠢'].map((c) => [c, false, false]),
+  ];
+  test('name characters stand in the databases of the genders they suit, and only name characters', () => {
+    const girls = new Set(databaseEntries('d.db3').map(([, , ch]) => ch));
+    const boys = new Set(databaseEntries('e.db3').map(([, , ch]) => ch));
+    for (const [ch, girl, boy] of placement) {
+      assert.equal(girls.has(ch), girl, `${ch} girls`);
+      assert.equal(boys.has(ch), boy, `${ch} boys`);
     }
   });
 

@@ -27,8 +27,14 @@ describe('five grids', () => {
     [3, 5, 8, false, false],
     // 总 85 counts as 5: 人 57, 地 57, 外 29.
     [28, 29, 28, true, true],
-    // A one-character name has 外 2, which is neither lucky nor half-lucky.
-    [4, 4, 0, false, false],
+    // A one-character name is judged without its 外 2: 人 8, 地 5, 总 8.
+    [4, 4, 0, true, true],
+    // but its 人, 地 and 总 still count: 人 9.
+    [4, 5, 0, false, false],
+    // 人 21, 地 21, 总 21: lucky for a boy only.
+    [1, 20, 0, false, true],
+    // 地 12.
+    [10, 11, 0, false, false],
   ];
   for (const [k, a, b, girl, boy] of cases) {
     test(`${k}_${a}_${b}: girl ${girl}, boy ${boy}`, () => {

@@ -6,7 +6,9 @@ import {
   birthTimeBytes, characterDatabaseText, description, strokePatternText, surnameText,
 } from '../lib/tables.mjs';
 import { BOY, GIRL } from '../lib/fivegrid.mjs';
-import { CLASS_BOTH, CLASS_BOYS, CLASS_GIRLS, genderClass } from '../lib/characters.mjs';
+import {
+  CLASS_BOTH, CLASS_BOYS, CLASS_GIRLS, curationListText, genderClass, onlyFor,
+} from '../lib/characters.mjs';
 import { TypedWriter, modifiedUtf8 } from '../lib/typed.mjs';
 import { curationDescription } from '../lib/zidian.mjs';
 import { toZhuyin } from '../lib/zhuyin.mjs';
@@ -43,8 +45,8 @@ describe('gzip', () => {
 });
 
 describe('text tables', () => {
-  const c = (ch, strokes, element, gender = 0) => ({ ch, strokes, element, gender });
-  const characters = [c('林', 8, WOOD), c('丁', 2, FIRE, CLASS_BOYS), c('云', 4, EARTH, CLASS_GIRLS), c('七', 2, WATER)];
+  const c = (ch, strokes, element, only = null) => ({ ch, strokes, element, only });
+  const characters = [c('林', 8, WOOD), c('丁', 2, FIRE, BOY), c('云', 4, EARTH, GIRL), c('七', 2, WATER)];
 
   test('a character database has a header for every stroke count up to the highest', () => {
     assert.equal(
@@ -53,7 +55,7 @@ describe('text tables', () => {
     );
   });
 
-  test("boys' characters stay out of the girls' database and the other way round", () => {
+  test("characters kept for boys only stay out of the girls' database and the other way round", () => {
     assert.ok(!characterDatabaseText(characters, GIRL).includes('丁'));
     assert.ok(characterDatabaseText(characters, BOY).includes('丁(火)'));
     assert.ok(!characterDatabaseText(characters, BOY).includes('云'));
@@ -77,6 +79,23 @@ describe('text tables', () => {
       [...'云花刚林'].map((ch) => genderClass(ch, girls, boys)),
       [CLASS_BOTH, CLASS_GIRLS, CLASS_BOYS, 0],
     );
+  });
+
+  test('one-gender lists', () => {
+    const girlsOnly = new Set('婷娟');
+    const boysOnly = new Set('刚彪');
+    assert.deepEqual(
+      [...'婷刚雨'].map((ch) => onlyFor(ch, girlsOnly, boysOnly)),
+      [GIRL, BOY, null],
+    );
+  });
+
+  test('the curation list holds the eliminated characters in base order, nothing between them', () => {
+    const base = [
+      { ch: '梓', eliminated: false }, { ch: '氓', eliminated: true },
+      { ch: '涵', eliminated: false }, { ch: '铐', eliminated: true },
+    ];
+    assert.equal(curationListText(base), '氓铐');
   });
 
   test('birth-time records: the key, then the ordinal as a digit', () => {
