@@ -2,6 +2,7 @@
 # Builds the curation tool and starts it in the working directory curate/ on the installation's
 # character base: "zidian.db" from data/, the eliminated list "bad4advanced.db" from data/build/.
 # The list is copied only while curate/ holds none, so a curation in progress is never overwritten.
+# Take the curated list back into the data with data/build/apply-curation.mjs (see README.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh

@@ -6,9 +6,9 @@ import { BOY, GIRL } from './fivegrid.mjs';
 import { kangxiStrokes } from './kangxi.mjs';
 import { elementOf } from './wuxing.mjs';
 
-// Levels 1 and 2 of the general standard table of Chinese characters (通用规范汉字表, 2013): its
-// first 6500 entries, the characters in common use.
-export const BASE_LEVELS = [1, 6500];
+// Levels 1 and 2 of the general standard table of Chinese characters (通用规范汉字表, 2013), as
+// ranges of its index: its first 6500 entries, the characters in common use.
+export const LEVELS = [[1, 3500], [3501, 6500]];
 
 // The hundred-millions digit of a frequency value: the gender class of a character.
 export const CLASS_BOYS = 1;
@@ -19,11 +19,12 @@ const CLASS_UNIT = 100000000;
 /** The Han characters of a text, in order. */
 export const hanCharacters = (text) => [...text].filter((c) => /\p{Script=Han}/u.test(c));
 
-/** The Han characters of a hand-made list file; lines starting with "#" are comments. */
-export function readCharacterList(path) {
-  const lines = readFileSync(path, 'utf8').split('\n');
-  return new Set(hanCharacters(lines.filter((l) => !l.startsWith('#')).join('\n')));
-}
+/** The Han characters of a hand-made list; lines starting with "#" are comments. */
+export const characterListOf = (text) =>
+  new Set(hanCharacters(text.split('\n').filter((l) => !l.startsWith('#')).join('\n')));
+
+/** The Han characters of a hand-made list file. */
+export const readCharacterList = (path) => characterListOf(readFileSync(path, 'utf8'));
 
 /** The gender class of ch: 2 in both lists, 3 in the girls' list only, 1 in the boys' only, else 0. */
 export function genderClass(ch, girls, boys) {
@@ -60,6 +61,9 @@ export function describeCharacter(u, ch, lists) {
   };
 }
 
+/** The characters of each level of the base, in table order. */
+export const baseLevels = (u) => LEVELS.map(([from, to]) => u.generalStandard(from, to));
+
 /** Throws unless every character of the set `inner` is in `outer`. */
 function mustBeWithin(name, inner, outerName, outer) {
   const stray = [...inner].filter((c) => !outer.has(c));
@@ -72,15 +76,15 @@ function mustBeWithin(name, inner, outerName, outer) {
  * characters, and each one-gender list only characters of that gender's list.
  */
 export function characterBase(u, { names, girls, boys, girlsOnly, boysOnly }) {
-  const level = u.generalStandard(...BASE_LEVELS);
-  mustBeWithin('the name list', names, 'the base', new Set(level));
+  const base = baseLevels(u).flat();
+  mustBeWithin('the name list', names, 'the base', new Set(base));
   mustBeWithin("the girls' list", girls, 'the name list', names);
   mustBeWithin("the boys' list", boys, 'the name list', names);
   mustBeWithin("the girls-only list", girlsOnly, "the girls' list", girls);
   mustBeWithin("the boys-only list", boysOnly, "the boys' list", boys);
   const both = [...girlsOnly].filter((c) => boysOnly.has(c));
   if (both.length > 0) throw new Error(`characters kept for girls only and for boys only: ${both.join('')}`);
-  return level.map((ch) => ({
+  return base.map((ch) => ({
     ...describeCharacter(u, ch, { girls, boys, girlsOnly, boysOnly }),
     eliminated: !names.has(ch),
   }));
