@@ -113,6 +113,7 @@ void CharPageBase::initChoices() {
     const NameWizardModel::CharCounts& counts = getCharCounts();
     const std::u16string& inc = getIncluded();
     const QColor plain = choices->palette().color(QPalette::WindowText);
+    const detail::ChoiceGrid::Rebuild rebuild(scrolledChoices->grid());
     m_shown = 0;
 
     for (const char16_t c : qc) {
@@ -130,8 +131,8 @@ void CharPageBase::initChoices() {
             showButton(c, count, frequencyColour(c, plain));
     }
 
-    for (; m_buttons.size() > m_shown; m_buttons.pop_back())
-        delete m_buttons.back();
+    scrolledChoices->grid().deleteWidgetsFrom(static_cast<int>(m_shown));
+    m_buttons.resize(m_shown);
 }
 
 void CharPageBase::showButton(char16_t c, std::int32_t count, const QColor& colour) {

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 
 namespace onymix::detail {
 
@@ -14,6 +15,15 @@ constexpr int kMargin = 5;
 
 } // namespace
 
+ChoiceGrid::Rebuild::Rebuild(ChoiceGrid& grid) : m_grid(grid) {
+    m_grid.setEnabled(false);
+}
+
+ChoiceGrid::Rebuild::~Rebuild() {
+    m_grid.setEnabled(true);
+    m_grid.invalidate();
+}
+
 ChoiceGrid::ChoiceGrid(QWidget* parent) : QLayout(parent) {
     setContentsMargins(kMargin, kMargin, kMargin, kMargin);
     setSpacing(kSpacing);
@@ -21,6 +31,15 @@ ChoiceGrid::ChoiceGrid(QWidget* parent) : QLayout(parent) {
 
 ChoiceGrid::~ChoiceGrid() {
     qDeleteAll(m_items);
+}
+
+void ChoiceGrid::deleteWidgetsFrom(int first) {
+    // Taken out first: a layout held back by a rebuild does not notice its widgets going.
+    while (m_items.size() > first) {
+        const std::unique_ptr<QLayoutItem> item(m_items.takeLast());
+        delete item->widget();
+    }
+    invalidate();
 }
 
 void ChoiceGrid::setColumns(int columns) {
@@ -109,9 +128,11 @@ void ChoiceGrid::setGeometry(const QRect& rect) {
         const int column = placed % m_columns;
         if (column == 0 && row > 0)
             rowTop += m.rowHeights[row - 1] + spacing();
-        const QSize hint = item->sizeHint();
-        const int left = area.left() + column * (m.cellWidth + spacing());
-        item->setGeometry(QRect(QPoint(left, rowTop + (m.rowHeights[row] - hint.height()) / 2), hint));
+        // A widget fills its whole cell, so that relabelling leaves its geometry alone as long as the
+        // widest label keeps its width; the buttons and labels here draw at their left, centred in
+        // their height, exactly where they would sit at their preferred size.
+        item->setGeometry(
+            QRect(area.left() + column * (m.cellWidth + spacing()), rowTop, m.cellWidth, m.rowHeights[row]));
         ++placed;
     }
 }

@@ -8,14 +8,29 @@
 namespace onymix::detail {
 
 /// Lays its widgets out row by row in a given number of columns of equal width: every column as wide
-/// as the widest widget, every row as high as its highest widget, each widget at its preferred size,
-/// at the left of its cell and centred in its row. With no columns no widget is placed (each is given
-/// an empty rectangle). The layout's minimum size is its preferred size, so that a scroll area around
-/// it scrolls rather than squeezes its widgets.
+/// as the widest widget, every row as high as its highest widget, each widget filling its cell. With no
+/// columns no widget is placed (each is given an empty rectangle). The layout's minimum size is its preferred
+/// size, so that a scroll area around it scrolls rather than squeezes its widgets.
 class ChoiceGrid : public QLayout {
 public:
+    /// Holds the layout back while a rebuild adds, shows and relabels many widgets, and lays out once
+    /// at its end: showing a widget otherwise lays its parent out at once, for every widget shown.
+    class Rebuild {
+    public:
+        explicit Rebuild(ChoiceGrid& grid);
+        ~Rebuild();
+        Rebuild(const Rebuild&) = delete;
+        Rebuild& operator=(const Rebuild&) = delete;
+
+    private:
+        ChoiceGrid& m_grid;
+    };
+
     explicit ChoiceGrid(QWidget* parent);
     ~ChoiceGrid() override;
+
+    /// Deletes the widgets from place `first` on, the last ones of the grid.
+    void deleteWidgetsFrom(int first);
 
     int columns() const { return m_columns; }
     void setColumns(int columns);

@@ -112,13 +112,14 @@ DecisionPage::DecisionPage(QWidget* parent, NameWizard& wizard, int pageIndex)
 void DecisionPage::initChoices(bool keepGroup) {
     desc1->setPlainText(QStringLiteral("移动鼠标至相应的字上看释义"));
     desc2->clear();
+    const detail::ChoiceGrid::Rebuild rebuild(scrolledChoices->grid());
     m_shown = 0;
     for (const std::int32_t i : namesToShow(keepGroup))
         showEntry(i);
-    for (; m_buttons.size() > m_shown; m_buttons.pop_back(), m_links.pop_back(), m_indices.pop_back()) {
-        delete m_buttons.back();
-        delete m_links.back();
-    }
+    // Each entry takes two places: the name's button and its link.
+    scrolledChoices->grid().deleteWidgetsFrom(2 * static_cast<int>(m_shown));
+    m_buttons.resize(m_shown);
+    m_indices.resize(m_shown);
 }
 
 std::vector<std::int32_t> DecisionPage::namesToShow(bool keepGroup) {
@@ -169,16 +170,17 @@ void DecisionPage::showEntry(std::int32_t i) {
         button->setFont(wizard.largeFont);
         button->setMouseTracking(true);
         button->installEventFilter(this);
-        auto* link = new QLabel(choices);
+        // Every link reads the same; the entry's name gives the address when it is clicked. A link
+        // that keeps its text is not laid out again, which keeps rebuilding a screen within a frame.
+        auto* link = new QLabel(QStringLiteral("<a href=\"test\">测一下</a>"), choices);
         link->setTextFormat(Qt::RichText);
         connect(link, &QLabel::linkActivated, this,
-                [](const QString& target) { QDesktopServices::openUrl(QUrl(target)); });
+                [this, entry = m_buttons.size()] { openTestPage(entry); });
         for (QWidget* widget : {static_cast<QWidget*>(button), static_cast<QWidget*>(link)}) {
             scrolledChoices->grid().addWidget(widget);
             widget->show();
         }
         m_buttons.push_back(button);
-        m_links.push_back(link);
         m_indices.push_back(i);
     }
     const NameWizardModel& model = *wizard.model;
@@ -190,12 +192,14 @@ void DecisionPage::showEntry(std::int32_t i) {
     button->setChecked(true);
     detail::setTextColour(*button, mustInclude ? wizard.importantColor
                                                : choices->palette().color(QPalette::WindowText));
-    // The address is data of the candidate set: escaped, so that it can only ever be the link's target.
-    m_links[m_shown]->setText(QStringLiteral("<a href=\"") +
-                              detail::toQString(model.computeTestURL(name)).toHtmlEscaped() +
-                              QStringLiteral("\">测一下</a>"));
     m_indices[m_shown] = i;
     ++m_shown;
+}
+
+void DecisionPage::openTestPage(std::size_t entry) {
+    const NameWizardModel& model = *wizard.model;
+    const std::u16string& name = model.names[static_cast<std::size_t>(m_indices[entry])];
+    QDesktopServices::openUrl(QUrl(detail::toQString(model.computeTestURL(name))));
 }
 
 void DecisionPage::apply() {

@@ -8,7 +8,6 @@
 
 class QCheckBox;
 class QGroupBox;
-class QLabel;
 class QTextEdit;
 
 namespace onymix::detail {
@@ -52,14 +51,15 @@ private:
     std::vector<std::int32_t> nextGroups(bool keepGroup);
     /// Shows name i as the next entry of this rebuild.
     void showEntry(std::int32_t i);
+    /// Opens the test page of the name of the entry at that place in the grid, in the system browser.
+    void openTestPage(std::size_t entry);
     void apply();
     void showDescriptions(const QString& buttonText);
 
-    // The shown entries in grid order: button, link and the index in the model's names of each. A
-    // rebuild relabels them and adds or removes only the difference, so that a group of hundreds of
-    // names rebuilds within a frame.
+    // The shown entries in grid order, each a button and a link: the buttons and the indices of their
+    // names in the model's names. A rebuild relabels the entries and adds or removes only the
+    // difference, so that a group of hundreds of names rebuilds within a frame.
     std::vector<QCheckBox*> m_buttons;
-    std::vector<QLabel*> m_links;
     std::vector<std::int32_t> m_indices;
     std::size_t m_shown = 0;
 };

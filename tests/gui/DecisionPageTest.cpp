@@ -169,7 +169,8 @@ TEST(DecisionPage, TheLinkOfANameOpensItsTestPage) {
     EXPECT_EQ(link->text().contains(u"测一下"_s), true);
 
     UrlRecorder recorder;
-    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    // The word sits at the left of the link's cell, centred in its height.
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->sizeHint().width() / 2, link->height() / 2));
     ASSERT_EQ(recorder.urls.size(), 1U);
     ASSERT_EQ(model.names[1].size(), 2U);
     EXPECT_EQ(recorder.urls[0], QUrl(onymix::detail::toQString(model.computeTestURL(model.names[1]))));
