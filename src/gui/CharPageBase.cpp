@@ -4,6 +4,7 @@
 #include "gui/FormLayout.h"
 #include "gui/MessageBox.h"
 #include "gui/NameWizard.h"
+#include "gui/PageFrame.h"
 #include "gui/PromptDialog.h"
 #include "gui/ScrolledChoices.h"
 #include "gui/TextColour.h"
@@ -43,12 +44,10 @@ int characterColumns(int width) {
 } // namespace
 
 CharPageBase::CharPageBase(QWidget* parent, NameWizard& wizard, int pageIndex)
-    : PageBase(parent, wizard, pageIndex), group(new QGroupBox(this)) {
-    form().addWidget(group, {.left = FormAttachment::at(0, 0),
-                             .right = FormAttachment::at(100, 0),
-                             .top = FormAttachment::at(0, 0),
-                             .bottom = FormAttachment::to(button_Prev, -6)});
-    auto* layout = new detail::FormLayout(group);
+    : PageBase(parent, wizard, pageIndex) {
+    const detail::PageFrame frame = detail::addPageFrame(*this, form(), button_Prev);
+    group = frame.group;
+    detail::FormLayout* layout = frame.layout;
 
     buttonQuickCheck = new QPushButton(QStringLiteral("速查..."), group);
     buttonQuickCheck->setObjectName(QStringLiteral("quickCheck"));

@@ -3,6 +3,7 @@
 #include "gui/ChoiceGrid.h"
 #include "gui/FormLayout.h"
 #include "gui/NameWizard.h"
+#include "gui/PageFrame.h"
 #include "gui/ScrolledChoices.h"
 #include "gui/TextColour.h"
 #include "gui/TextConversion.h"
@@ -52,12 +53,10 @@ bool contains(std::u16string_view text, char16_t c) {
 } // namespace
 
 DecisionPage::DecisionPage(QWidget* parent, NameWizard& wizard, int pageIndex)
-    : PageBase(parent, wizard, pageIndex), group(new QGroupBox(this)) {
-    form().addWidget(group, {.left = FormAttachment::at(0, 0),
-                             .right = FormAttachment::at(100, 0),
-                             .top = FormAttachment::at(0, 0),
-                             .bottom = FormAttachment::to(button_Prev, -6)});
-    auto* layout = new detail::FormLayout(group);
+    : PageBase(parent, wizard, pageIndex) {
+    const detail::PageFrame frame = detail::addPageFrame(*this, form(), button_Prev);
+    group = frame.group;
+    detail::FormLayout* layout = frame.layout;
 
     auto* selectAll = new QPushButton(QStringLiteral("全选"), group);
     selectAll->setObjectName(QStringLiteral("selectAll"));

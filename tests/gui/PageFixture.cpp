@@ -30,16 +30,6 @@ void writeBytes(const std::filesystem::path& path, const std::uint8_t* bytes, st
     out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
 }
 
-/// Calls `act` once `ready` holds, looking every 10 ms.
-void whenReady(std::function<bool()> ready, std::function<void()> act) {
-    QTimer::singleShot(10, [ready = std::move(ready), act = std::move(act)]() mutable {
-        if (ready())
-            act();
-        else
-            whenReady(std::move(ready), std::move(act));
-    });
-}
-
 } // namespace
 
 void writeInstallation(const CandidateSet& set, const std::vector<DictionaryRecord>& dictionary) {
@@ -56,8 +46,15 @@ void writeInstallation(const CandidateSet& set, const std::vector<DictionaryReco
 
 std::unique_ptr<gui::NameWizard> openWizard() {
     auto wizard = std::make_unique<gui::NameWizard>();
-    gui::NameWizard* opened = wizard.get();
-    whenReady([opened] { return opened->tabFolder != nullptr; }, [] { QApplication::exit(0); });
+    // Stops the event loop of open() once the wizard has replaced the splash.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&wizard, &poll] {
+        if (!wizard->tabFolder)
+            return;
+        poll.stop();
+        QApplication::exit(0);
+    });
+    poll.start(10);
     wizard->open();
     settle();
     return wizard;
