@@ -1,14 +1,18 @@
 #pragma once
 
-#include "gui/PageBase.h"
+#include "gui/CharPageBase.h"
 
 namespace onymix::gui {
 
-class LastCharPage : public PageBase {
+/// The character page of the last position of the given names.
+class LastCharPage : public CharPageBase {
 public:
-    LastCharPage(QWidget* parent, NameWizard& wizard, int pageIndex) : PageBase(parent, wizard, pageIndex) {}
-    bool isLeaveOk() override { return true; }
-    void initChoices() {}
+    /// Builds the page and fills it from the model.
+    LastCharPage(QWidget* parent, NameWizard& wizard, int pageIndex);
+
+    const NameWizardModel::CharCounts& getCharCounts() const override;
+    const std::u16string& getIncluded() const override;
+    void removeMatch(char16_t c) override;
 };
 
 } // namespace onymix::gui

@@ -1,4 +1,5 @@
 #include "DialogDriver.h"
+#include "PageFixture.h"
 #include "TableFixtures.h"
 #include "WizardRun.h"
 
@@ -59,7 +60,7 @@ class PartnerEdition : public ::testing::Test {
 protected:
     void SetUp() override {
         using onymix::test::writeTextTable;
-        onymix::test::writeInstallation();
+        onymix::test::writePictures();
         writeTextTable("a.db3", "4_3_0\n");
         writeTextTable("b.db3", "4_2_3\n4_2_4\n");
         writeTextTable("d.db3", "1画：\n2画：\n3画：\n川(水)\n");

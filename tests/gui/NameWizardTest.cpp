@@ -1,5 +1,6 @@
 #include "DialogDriver.h"
 #include "GzipWriter.h"
+#include "PageFixture.h"
 #include "WizardRun.h"
 
 #include "gui/MessageBox.h"
@@ -38,7 +39,7 @@ using onymix::gui::NameWizard;
 using onymix::test::CandidateSet;
 using onymix::test::onDialogsAsTheyOpen;
 using onymix::test::runWizard;
-using onymix::test::writeFullEdition;
+using onymix::test::writeInstallation;
 namespace fs = std::filesystem;
 
 constexpr int water = 2;
@@ -84,7 +85,7 @@ protected:
 };
 
 TEST_F(NameWizardWindow, FullEditionReachesTheWizardOnSetDb) {
-    writeFullEdition(smallSet());
+    writeInstallation(smallSet());
     NameWizard wizard;
     runWizard(wizard, [](NameWizard& w) {
         EXPECT_EQ(w.shell->windowTitle(), QStringLiteral("Lanvemo3.5"));
@@ -109,7 +110,7 @@ TEST_F(NameWizardWindow, FullEditionReachesTheWizardOnSetDb) {
 }
 
 TEST_F(NameWizardWindow, PagesCarryTheirNavigationButtons) {
-    writeFullEdition(smallSet());
+    writeInstallation(smallSet());
     NameWizard wizard;
     runWizard(wizard, [](NameWizard& w) {
         const auto textOf = [](const QPushButton* button) {
@@ -164,7 +165,7 @@ TEST_F(NameWizardWindow, InfoLineShowsThePlaceShortened) {
         CandidateSet set = smallSet();
         set.address = c.address;
         set.male = c.male;
-        writeFullEdition(set);
+        writeInstallation(set);
         NameWizard wizard;
         runWizard(wizard, [&c](NameWizard& w) {
             EXPECT_EQ(shellChild<QLabel>(w, QStringLiteral("infoLine")).text(), c.expected);
@@ -182,7 +183,7 @@ TEST_F(NameWizardWindow, FontsScaleTheSystemFontTruncated) {
         QFont font = systemFont;
         font.setPointSize(c.system);
         QApplication::setFont(font);
-        writeFullEdition(smallSet());
+        writeInstallation(smallSet());
         NameWizard wizard;
         runWizard(wizard, [&c](NameWizard& w) {
             EXPECT_EQ(w.largeFont.pointSize(), c.large);
@@ -194,7 +195,7 @@ TEST_F(NameWizardWindow, FontsScaleTheSystemFontTruncated) {
 }
 
 TEST_F(NameWizardWindow, SplashShowsWhileTheModelIsBuilt) {
-    writeFullEdition(smallSet());
+    writeInstallation(smallSet());
     NameWizard wizard;
     bool seen = false;
     QTimer::singleShot(0, [&wizard, &seen] {
@@ -217,7 +218,7 @@ TEST_F(NameWizardWindow, SplashShowsWhileTheModelIsBuilt) {
 TEST_F(NameWizardWindow, AMissingPictureEndsTheStartUp) {
     for (const char* picture : {"images/logo_s.gif", "images/splash.jpg"}) {
         SCOPED_TRACE(picture);
-        writeFullEdition(smallSet());
+        writeInstallation(smallSet());
         fs::remove(picture);
         NameWizard wizard;
         EXPECT_THROW(wizard.open(), onymix::gui::IOException);
@@ -226,7 +227,7 @@ TEST_F(NameWizardWindow, AMissingPictureEndsTheStartUp) {
 }
 
 TEST_F(NameWizardWindow, TheEntryOperationReportsWhatEndedTheRunAndExitsWithZero) {
-    writeFullEdition(smallSet());
+    writeInstallation(smallSet());
     fs::remove("images/splash.jpg");
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -243,7 +244,7 @@ TEST_F(NameWizardWindow, TheEntryOperationReportsWhatEndedTheRunAndExitsWithZero
 }
 
 TEST_F(NameWizardWindow, UndoRestoresTheElementBoxes) {
-    writeFullEdition(smallSet());
+    writeInstallation(smallSet());
     NameWizard wizard;
     runWizard(wizard, [](NameWizard& w) {
         QCheckBox* firstWood = w.wuXingPage->wuxing[wood];
@@ -263,7 +264,7 @@ TEST_F(NameWizardWindow, UndoRestoresTheElementBoxes) {
 }
 
 TEST_F(NameWizardWindow, SavingShowsTheLabelAndHeadsTheVersionList) {
-    writeFullEdition(smallSet());
+    writeInstallation(smallSet());
     NameWizard wizard;
     runWizard(wizard, [](NameWizard& w) {
         w.wuXingPage->wuxing[wood]->click();
@@ -284,7 +285,7 @@ TEST_F(NameWizardWindow, SavingShowsTheLabelAndHeadsTheVersionList) {
 }
 
 TEST_F(NameWizardWindow, LoadingAVersionAsksFirst) {
-    writeFullEdition(smallSet());
+    writeInstallation(smallSet());
     NameWizard wizard;
     runWizard(wizard, [](NameWizard& w) {
         w.wuXingPage->wuxing[wood]->click();
@@ -337,7 +338,7 @@ TEST_F(NameWizardWindow, ClosingAsksToSaveUnsavedChangesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        writeFullEdition(smallSet());
+        writeInstallation(smallSet());
         NameWizard wizard;
         runWizard(wizard, [&c](NameWizard& w) {
             if (c.change)
@@ -371,7 +372,7 @@ TEST_F(NameWizardWindow, ADamagedCandidateListEndsWithTheDataErrorBox) {
     CandidateSet set = smallSet();
     std::vector<std::uint8_t> bytes = set.bytes();
     bytes.resize(bytes.size() / 2);
-    writeFullEdition(set);
+    writeInstallation(set);
     onymix::test::writeFile("set.db", bytes);
     EXPECT_EXIT(
         {

@@ -1,7 +1,5 @@
 #include "WizardRun.h"
 
-#include "GzipWriter.h"
-
 #include "gui/MessageBox.h"
 #include "gui/NameWizard.h"
 
@@ -13,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 
 namespace onymix::test {
@@ -38,21 +35,6 @@ void repeatWhile(std::function<bool()> step) {
 }
 
 } // namespace
-
-void writeInstallation() {
-    namespace fs = std::filesystem;
-    fs::create_directories("images");
-    fs::create_directories("saved");
-    for (const char* picture : {"logo_s.gif", "splash.jpg"})
-        fs::copy_file(fs::path(ONYMIX_DATA_DIR) / "images" / picture, fs::path("images") / picture,
-                      fs::copy_options::overwrite_existing);
-}
-
-void writeFullEdition(const CandidateSet& set, const std::vector<DictionaryRecord>& dictionary) {
-    writeInstallation();
-    writeFile("set.db", set.bytes());
-    writeDictionary(dictionary);
-}
 
 void runWizard(gui::NameWizard& wizard, const std::function<void(gui::NameWizard&)>& act) {
     const QDeadlineTimer deadline(20000);

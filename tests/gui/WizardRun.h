@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ModelFixtures.h"
-
 #include <QDialog>
 
 #include <functional>
@@ -11,15 +9,9 @@ namespace onymix::gui {
 class NameWizard;
 }
 
-/// Running a wizard window in a test as its user would: the files it reads, the dialogs it opens during
-/// the start-up, and the event loop of its open().
+/// Running a wizard window in a test as its user would: the dialogs it opens during the start-up, and the
+/// event loop of its open().
 namespace onymix::test {
-
-/// Writes the window's pictures "images/logo_s.gif" and "images/splash.jpg" and the folder "saved/".
-void writeInstallation();
-
-/// Writes what the full edition reads besides the installation: "set.db" and the dictionary.
-void writeFullEdition(const CandidateSet& set, const std::vector<DictionaryRecord>& dictionary = {});
 
 /// Runs `wizard.open()`. Once the wizard is built, `act` runs inside its event loop; then the window is
 /// closed unless `act` closed it (unsaved changes are then not saved). A wizard that is not built within

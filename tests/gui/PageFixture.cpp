@@ -1,0 +1,114 @@
+#include "PageFixture.h"
+
+#include "gui/ScrolledChoices.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLayout>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+namespace onymix::test {
+
+namespace {
+
+/// A one-pixel GIF: Qt reads GIF but cannot write it.
+constexpr std::array<std::uint8_t, 43> kTinyGif = {
+    0x47, 0x49, 0x46, 0x38, 0x39, 0x61, 0x01, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x00,
+    0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
+    0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
+
+void writeBytes(const std::filesystem::path& path, const std::uint8_t* bytes, std::size_t size) {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
+}
+
+} // namespace
+
+void writePictures() {
+    std::filesystem::create_directories("images");
+    std::filesystem::create_directories("saved");
+    writeBytes("images/logo_s.gif", kTinyGif.data(), kTinyGif.size());
+    QImage splash(90, 60, QImage::Format_RGB32);
+    splash.fill(Qt::darkCyan);
+    splash.save(QStringLiteral("images/splash.jpg"));
+}
+
+void writeInstallation(const CandidateSet& set, const std::vector<DictionaryRecord>& dictionary) {
+    const std::vector<std::uint8_t> candidates = set.bytes();
+    writeBytes("set.db", candidates.data(), candidates.size());
+    writeDictionary(dictionary);
+    writePictures();
+}
+
+std::unique_ptr<gui::NameWizard> openWizard() {
+    auto wizard = std::make_unique<gui::NameWizard>();
+    // Stops the event loop of open() once the wizard has replaced the splash.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&wizard, &poll] {
+        if (!wizard->tabFolder)
+            return;
+        poll.stop();
+        QApplication::exit(0);
+    });
+    poll.start(10);
+    wizard->open();
+    settle();
+    return wizard;
+}
+
+void showPage(gui::NameWizard& wizard, int index) {
+    wizard.tabFolder->setCurrentIndex(index);
+    settle();
+}
+
+void settle() {
+    // A layout request raises the next one up the widget tree only once it is handled.
+    for (int pass = 0; pass < 4; ++pass)
+        QApplication::processEvents();
+}
+
+NameGroup namesStartingWith(char16_t first, int count) {
+    std::u16string seconds;
+    for (int k = 0; k < count; ++k)
+        seconds.push_back(static_cast<char16_t>(0x5000 + k));
+    return {.strokes1 = 5,
+            .wuxing1 = kWater,
+            .first = {first},
+            .strokes2 = 6,
+            .wuxing2 = kWater,
+            .second = seconds};
+}
+
+std::vector<QCheckBox*> shownButtons(const QWidget& choices) {
+    std::vector<QCheckBox*> buttons;
+    const QLayout& grid = *choices.layout();
+    for (int i = 0; i < grid.count(); ++i) {
+        if (auto* button = qobject_cast<QCheckBox*>(grid.itemAt(i)->widget()))
+            buttons.push_back(button);
+    }
+    return buttons;
+}
+
+std::vector<QString> textsOf(const std::vector<QCheckBox*>& buttons) {
+    std::vector<QString> texts;
+    for (const QCheckBox* button : buttons)
+        texts.push_back(button->text());
+    return texts;
+}
+
+void setAreaWidth(detail::ScrolledChoices& area, int width) {
+    auto* sash = qobject_cast<QSplitter*>(area.parentWidget());
+    const int total = sash->width() - sash->handleWidth();
+    sash->setSizes({width, total - width});
+    settle();
+}
+
+} // namespace onymix::test
