@@ -2,7 +2,7 @@
 #include "GzipWriter.h"
 #include "ModelFixtures.h"
 
-#include "model/ByteArrayInputStream.h"
+#include "io/ByteArrayInputStream.h"
 #include "model/NameWizardModelFree.h"
 
 #include <gtest/gtest.h>

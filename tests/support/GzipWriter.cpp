@@ -1,8 +1,8 @@
 #include "GzipWriter.h"
 
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
-#include "model/CryptStream.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/CryptStream.h"
 
 #include <fstream>
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "model/DataInputStream.h"
+#include "io/DataInputStream.h"
 
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/OutputStream.h"
+#include "io/OutputStream.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
-#include "model/DataInputStream.h"
-#include "model/DataOutputStream.h"
-#include "model/IOException.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/DataInputStream.h"
+#include "io/DataOutputStream.h"
+#include "io/IOException.h"
 
 #include <gtest/gtest.h>
 

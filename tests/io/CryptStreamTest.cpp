@@ -1,10 +1,10 @@
 #include "GzipWriter.h"
 #include "StreamReading.h"
 
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
-#include "model/CryptStream.h"
-#include "model/FileInputStream.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/CryptStream.h"
+#include "io/FileInputStream.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/FileInputStream.h"
+#include "io/FileInputStream.h"
 
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "model/Utf8LineReader.h"
+#include "io/Utf8LineReader.h"
 
-#include "model/Utf8.h"
+#include "io/Utf8.h"
 
 namespace onymix::detail {
 

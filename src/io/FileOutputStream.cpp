@@ -1,6 +1,6 @@
-#include "model/FileOutputStream.h"
+#include "io/FileOutputStream.h"
 
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "model/DataOutputStream.h"
+#include "io/DataOutputStream.h"
 
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <array>
 #include <vector>

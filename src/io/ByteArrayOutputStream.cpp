@@ -1,4 +1,4 @@
-#include "model/ByteArrayOutputStream.h"
+#include "io/ByteArrayOutputStream.h"
 
 namespace onymix::gui {
 

@@ -1,6 +1,6 @@
-#include "model/GzipInputStream.h"
+#include "io/GzipInputStream.h"
 
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <new>
 

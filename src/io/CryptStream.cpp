@@ -1,8 +1,8 @@
-#include "model/CryptStream.h"
+#include "io/CryptStream.h"
 
-#include "model/ErrorReport.h"
-#include "model/FileInputStream.h"
-#include "model/FileOutputStream.h"
+#include "io/ErrorReport.h"
+#include "io/FileInputStream.h"
+#include "io/FileOutputStream.h"
 
 #include <array>
 #include <iostream>

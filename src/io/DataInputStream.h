@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/InputStream.h"
+#include "io/InputStream.h"
 
 #include <cstdint>
 #include <string>

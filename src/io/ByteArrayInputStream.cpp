@@ -1,4 +1,4 @@
-#include "model/ByteArrayInputStream.h"
+#include "io/ByteArrayInputStream.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "model/ScrambledTable.h"
+#include "io/ScrambledTable.h"
 
-#include "model/CryptStream.h"
-#include "model/FileInputStream.h"
-#include "model/GzipInputStream.h"
+#include "io/CryptStream.h"
+#include "io/FileInputStream.h"
+#include "io/GzipInputStream.h"
 
 namespace onymix::detail {
 

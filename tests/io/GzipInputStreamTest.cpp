@@ -1,9 +1,9 @@
 #include "GzipWriter.h"
 #include "StreamReading.h"
 
-#include "model/ByteArrayInputStream.h"
-#include "model/GzipInputStream.h"
-#include "model/IOException.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/GzipInputStream.h"
+#include "io/IOException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/InputStream.h"
-#include "model/OutputStream.h"
+#include "io/InputStream.h"
+#include "io/OutputStream.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,6 @@
-#include "model/FileInputStream.h"
-#include "model/FileOutputStream.h"
-#include "model/IOException.h"
+#include "io/FileInputStream.h"
+#include "io/FileOutputStream.h"
+#include "io/IOException.h"
 
 #include <gtest/gtest.h>
 

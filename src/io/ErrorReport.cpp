@@ -1,4 +1,4 @@
-#include "model/ErrorReport.h"
+#include "io/ErrorReport.h"
 
 #include <cstdlib>
 #include <cxxabi.h>

@@ -1,7 +1,7 @@
-#include "model/Utf8LineReader.h"
-#include "model/ByteArrayInputStream.h"
-#include "model/IOException.h"
-#include "model/Utf8.h"
+#include "io/Utf8LineReader.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/IOException.h"
+#include "io/Utf8.h"
 
 #include "StreamReading.h"
 

@@ -1,4 +1,4 @@
-#include "model/Utf8.h"
+#include "io/Utf8.h"
 
 namespace onymix::detail {
 
