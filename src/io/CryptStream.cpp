@@ -48,14 +48,13 @@ int CryptStream::read() {
     const int c = m_in->read();
     if (c < 0)
         return -1;
-    const std::int32_t p = idx++;
-    return (c ^ key()[static_cast<std::size_t>(p) % 11]) & 0xFF;
+    return (c ^ key()[idx++ % 11]) & 0xFF;
 }
 
 std::ptrdiff_t CryptStream::read(std::span<std::uint8_t> buffer) {
     const std::ptrdiff_t n = m_in->read(buffer);
     for (std::ptrdiff_t i = 0; i < n; ++i)
-        buffer[static_cast<std::size_t>(i)] ^= key()[static_cast<std::size_t>(idx++) % 11];
+        buffer[static_cast<std::size_t>(i)] ^= key()[idx++ % 11];
     return n;
 }
 

@@ -29,8 +29,12 @@ public:
     static int main(int argc, char** argv);
 
 private:
+    friend class CryptStreamTestAccess;
+
     std::unique_ptr<InputStream> m_in;
-    std::int32_t idx = 0;
+    /// The number of bytes delivered so far: 64 bits, so that no file is long enough to wrap it
+    /// and offset k always meets key byte k % 11.
+    std::uint64_t idx = 0;
 };
 
 } // namespace onymix::gui

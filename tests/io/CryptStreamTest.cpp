@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 
 using namespace onymix::gui;
@@ -30,6 +31,16 @@ std::vector<std::uint8_t> descramble(std::unique_ptr<InputStream> source, std::s
 }
 
 } // namespace
+
+namespace onymix::gui {
+
+/// Moves a stream's position on without delivering gigabytes.
+class CryptStreamTestAccess {
+public:
+    static void setPosition(CryptStream& stream, std::uint64_t position) { stream.idx = position; }
+};
+
+} // namespace onymix::gui
 
 TEST(CryptStream, KeyRepeatsEveryElevenBytes) {
     const auto key = scramble(std::vector<std::uint8_t>(40, 0));
@@ -87,4 +98,19 @@ TEST(CryptStream, ToolWithoutSourceLeavesTheDictionaryAlone) {
     EXPECT_EQ(CryptStream::main(0, nullptr), 0);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("zi.db.gz"), std::string::npos);
     EXPECT_EQ(readFile("h.db3"), (std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(CryptStream, PositionsBeyondThirtyTwoBitsKeepTheKeyCycle) {
+    const auto key = scramble(std::vector<std::uint8_t>(11, 0));
+    for (std::uint64_t start :
+         {std::uint64_t{INT32_MAX} - 2, std::uint64_t{UINT32_MAX} - 2, std::uint64_t{1} << 40}) {
+        CryptStream in(std::make_unique<ByteArrayInputStream>(std::vector<std::uint8_t>(8, 0)));
+        CryptStreamTestAccess::setPosition(in, start);
+        for (std::uint64_t k = start; k < start + 4; ++k)
+            EXPECT_EQ(in.read(), key[k % 11]) << "offset " << k;
+        std::array<std::uint8_t, 4> block{};
+        ASSERT_EQ(in.read(block), 4);
+        for (std::uint64_t i = 0; i < block.size(); ++i)
+            EXPECT_EQ(block[i], key[(start + 4 + i) % 11]) << "offset " << start + 4 + i;
+    }
 }
