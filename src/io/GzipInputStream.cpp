@@ -38,22 +38,48 @@ int GzipInputStream::read() {
 std::ptrdiff_t GzipInputStream::read(std::span<std::uint8_t> buffer) {
     if (buffer.empty())
         return 0;
-    if (m_state == State::Header) {
-        readHeader();
-        m_state = State::Body;
+    if (m_failure)
+        std::rethrow_exception(m_failure);
+    try {
+        return readMembers(buffer);
+    } catch (...) {
+        // The position in the data is lost; going on would read garbage as if it were a header.
+        m_failure = std::current_exception();
+        throw;
     }
-    if (m_state == State::Done)
-        return -1;
+}
 
+std::ptrdiff_t GzipInputStream::readMembers(std::span<std::uint8_t> buffer) {
+    for (;;) {
+        switch (m_state) {
+        case State::Header:
+            readHeader();
+            m_state = State::Body;
+            break;
+        case State::Body:
+            if (const std::size_t produced = inflateInto(buffer); produced > 0)
+                return static_cast<std::ptrdiff_t>(produced);
+            break;
+        case State::Trailer:
+            readTrailer();
+            m_state = startNextMember() ? State::Header : State::Done;
+            break;
+        case State::Done:
+            return -1;
+        }
+    }
+}
+
+std::size_t GzipInputStream::inflateInto(std::span<std::uint8_t> buffer) {
     m_zstream.next_out = buffer.data();
     m_zstream.avail_out = static_cast<uInt>(std::min<std::size_t>(buffer.size(), 1U << 30));
     const uInt wanted = m_zstream.avail_out;
     while (m_zstream.avail_out == wanted) {
-        if (m_zstream.avail_in == 0)
-            fillInput();
+        if (m_zstream.avail_in == 0 && !fillInput())
+            throw EOFException("unexpected end of gzip data");
         const int status = inflate(&m_zstream, Z_NO_FLUSH);
         if (status == Z_STREAM_END) {
-            m_state = State::Done;
+            m_state = State::Trailer;
             break;
         }
         if (status != Z_OK && status != Z_BUF_ERROR)
@@ -63,17 +89,16 @@ std::ptrdiff_t GzipInputStream::read(std::span<std::uint8_t> buffer) {
     const uInt produced = wanted - m_zstream.avail_out;
     m_crc = crc32(m_crc, buffer.data(), produced);
     m_length += produced;
-    if (m_state == State::Done)
-        readTrailer();
-    return produced == 0 ? -1 : static_cast<std::ptrdiff_t>(produced);
+    return produced;
 }
 
-void GzipInputStream::fillInput() {
+bool GzipInputStream::fillInput() {
     const std::ptrdiff_t n = m_in->read(m_input);
     if (n < 0)
-        throw EOFException("unexpected end of gzip data");
+        return false;
     m_zstream.next_in = m_input.data();
     m_zstream.avail_in = static_cast<uInt>(n);
+    return true;
 }
 
 std::uint8_t GzipInputStream::nextByte() {
@@ -89,27 +114,37 @@ std::uint8_t GzipInputStream::nextByte() {
 }
 
 void GzipInputStream::readHeader() {
-    if (nextByte() != 0x1F || nextByte() != 0x8B)
+    uLong crc = crc32(0, nullptr, 0);
+    auto headerByte = [this, &crc] {
+        const std::uint8_t byte = nextByte();
+        crc = crc32(crc, &byte, 1);
+        return byte;
+    };
+    if (headerByte() != 0x1F || headerByte() != 0x8B)
         throw IOException("not in gzip format");
-    if (nextByte() != Z_DEFLATED)
+    if (headerByte() != Z_DEFLATED)
         throw IOException("unsupported gzip compression method");
-    const int flags = nextByte();
+    const int flags = headerByte();
     for (int i = 0; i < 6; ++i) // modification time, extra flags, operating system
-        nextByte();
+        headerByte();
     if (flags & flagExtra) {
-        const int length = nextByte() | nextByte() << 8;
-        for (int i = 0; i < length; ++i)
-            nextByte();
+        const int low = headerByte();
+        const int high = headerByte();
+        for (int i = 0; i < (low | high << 8); ++i)
+            headerByte();
     }
     for (const int flag : {flagName, flagComment}) {
         if (flags & flag) {
-            while (nextByte() != 0) {
+            while (headerByte() != 0) {
             }
         }
     }
     if (flags & flagHeaderCrc) {
-        nextByte();
-        nextByte();
+        // The low 16 bits of the CRC-32 of every header byte before it.
+        const int low = nextByte();
+        const int high = nextByte();
+        if (static_cast<uLong>(low | high << 8) != (crc & 0xFFFFU))
+            throw IOException("corrupt gzip header");
     }
 }
 
@@ -124,6 +159,16 @@ void GzipInputStream::readTrailer() {
     const uLong length = littleEndian32();
     if (crc != m_crc || length != (m_length & 0xFFFFFFFFUL))
         throw IOException("corrupt gzip trailer");
+}
+
+bool GzipInputStream::startNextMember() {
+    if (m_zstream.avail_in == 0 && !fillInput())
+        return false;
+    // Another member follows, as in what `cat a.gz b.gz` makes: its data continue the stream.
+    inflateReset(&m_zstream);
+    m_crc = crc32(0, nullptr, 0);
+    m_length = 0;
+    return true;
 }
 
 } // namespace onymix::gui
