@@ -74,9 +74,9 @@ std::size_t GzipInputStream::inflateInto(std::span<std::uint8_t> buffer) {
     m_zstream.next_out = buffer.data();
     m_zstream.avail_out = static_cast<uInt>(std::min<std::size_t>(buffer.size(), 1U << 30));
     const uInt wanted = m_zstream.avail_out;
-    while (m_zstream.avail_out == wanted) {
-        if (m_zstream.avail_in == 0 && !fillInput())
-            throw EOFException("unexpected end of gzip data");
+    for (;;) {
+        // zlib may hold decoded bytes beyond the input it has used up (a match still being copied),
+        // so it is asked before more input is: only an inflate that gives nothing needs more.
         const int status = inflate(&m_zstream, Z_NO_FLUSH);
         if (status == Z_STREAM_END) {
             m_state = State::Trailer;
@@ -85,6 +85,10 @@ std::size_t GzipInputStream::inflateInto(std::span<std::uint8_t> buffer) {
         if (status != Z_OK && status != Z_BUF_ERROR)
             throw IOException(std::string("damaged gzip data: ") +
                               (m_zstream.msg ? m_zstream.msg : "unknown"));
+        if (m_zstream.avail_out < wanted)
+            break;
+        if (m_zstream.avail_in == 0 && !fillInput())
+            throw EOFException("unexpected end of gzip data");
     }
     const uInt produced = wanted - m_zstream.avail_out;
     m_crc = crc32(m_crc, buffer.data(), produced);

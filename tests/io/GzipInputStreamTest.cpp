@@ -184,3 +184,20 @@ TEST(GzipInputStream, FailureAfterTheDataComesAfterTheLastBytes) {
         }
     }
 }
+
+TEST(GzipInputStream, CutDataGiveWhatTheyHoldWhateverTheReadSize) {
+    // Long runs compress to matches whose copy may still be pending when the input runs out.
+    const std::vector<std::uint8_t> runs(50000, 'a');
+    for (const auto& plain : {runs, sample()}) {
+        const auto compressed = gzip(plain);
+        for (std::size_t cut : {compressed.size() / 3, compressed.size() / 2, compressed.size() - 9}) {
+            const std::vector<std::uint8_t> bytes(compressed.begin(),
+                                                  compressed.begin() + static_cast<std::ptrdiff_t>(cut));
+            GzipInputStream inBlocks(std::make_unique<ByteArrayInputStream>(bytes));
+            GzipInputStream byteByByte(std::make_unique<ByteArrayInputStream>(bytes));
+            const auto delivered = readUntilFailure(inBlocks, 65536);
+            EXPECT_FALSE(delivered.empty()) << "cut at " << cut;
+            EXPECT_EQ(readUntilFailure(byteByByte, 1), delivered) << "cut at " << cut;
+        }
+    }
+}
