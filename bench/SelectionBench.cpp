@@ -2,7 +2,7 @@
 // candidate list of 100,000 two-character names over 300 first and 300 last characters.
 #include "ModelFixtures.h"
 
-#include "model/ByteArrayInputStream.h"
+#include "io/ByteArrayInputStream.h"
 #include "model/NameWizardModelFree.h"
 
 #include <benchmark/benchmark.h>

@@ -21,6 +21,8 @@ BUILD_PACKAGES=(g++ cmake ninja-build zlib1g-dev qt6-base-dev)
 RUN_PACKAGES=(fonts-noto-cjk)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+# What the fuzz targets need on top: clang and its libFuzzer runtime.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 # What building and checking the installation data (data/build) needs on top; Node.js itself is
 # installed only where no node is found.
 DATA_PACKAGES=(unicode-data bzip2 imagemagick fonts-noto-cjk)

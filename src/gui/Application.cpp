@@ -1,6 +1,6 @@
 #include "gui/Application.h"
 
-#include "model/ErrorReport.h"
+#include "io/ErrorReport.h"
 
 #include <cxxabi.h>
 

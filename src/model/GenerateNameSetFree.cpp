@@ -1,12 +1,12 @@
 #include "model/GenerateNameSetFree.h"
 
-#include "model/DataInputStream.h"
-#include "model/ErrorReport.h"
-#include "model/IOException.h"
-#include "model/ScrambledTable.h"
+#include "io/DataInputStream.h"
+#include "io/ErrorReport.h"
+#include "io/IOException.h"
+#include "io/ScrambledTable.h"
+#include "io/Utf8.h"
+#include "io/Utf8LineReader.h"
 #include "model/TextRules.h"
-#include "model/Utf8.h"
-#include "model/Utf8LineReader.h"
 
 #include <algorithm>
 #include <chrono>

@@ -2,12 +2,12 @@
 
 #include "model/GenerateNameSetFree.h"
 
-#include "model/DataOutputStream.h"
-#include "model/ErrorReport.h"
-#include "model/FileInputStream.h"
-#include "model/IOException.h"
+#include "io/DataOutputStream.h"
+#include "io/ErrorReport.h"
+#include "io/FileInputStream.h"
+#include "io/IOException.h"
+#include "io/Utf8.h"
 #include "model/TextRules.h"
-#include "model/Utf8.h"
 
 #include <iostream>
 

@@ -1,11 +1,11 @@
 #include "model/NameDBFree.h"
 
-#include "model/ErrorReport.h"
-#include "model/IOException.h"
-#include "model/ScrambledTable.h"
+#include "io/ErrorReport.h"
+#include "io/IOException.h"
+#include "io/ScrambledTable.h"
+#include "io/Utf8.h"
+#include "io/Utf8LineReader.h"
 #include "model/TextRules.h"
-#include "model/Utf8.h"
-#include "model/Utf8LineReader.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,10 +1,10 @@
 #include "model/NameWizardModel.h"
 
-#include "model/DataInputStream.h"
-#include "model/FileInputStream.h"
-#include "model/FileOutputStream.h"
-#include "model/IOException.h"
-#include "model/Utf8.h"
+#include "io/DataInputStream.h"
+#include "io/FileInputStream.h"
+#include "io/FileOutputStream.h"
+#include "io/IOException.h"
+#include "io/Utf8.h"
 
 #include <cstdlib>
 #include <iostream>

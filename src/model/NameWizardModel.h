@@ -1,9 +1,9 @@
 #pragma once
 
+#include "io/InputStream.h"
 #include "model/BitSet.h"
 #include "model/CharFrequencyComparator.h"
 #include "model/ChoiceProperties.h"
-#include "model/InputStream.h"
 #include "model/PrefixPrompt.h"
 #include "utils/WuXing.h"
 

@@ -2,12 +2,12 @@
 // loading a version back.
 #include "model/NameWizardModel.h"
 
-#include "model/ByteArrayOutputStream.h"
-#include "model/FileInputStream.h"
-#include "model/FileOutputStream.h"
-#include "model/IOException.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/FileInputStream.h"
+#include "io/FileOutputStream.h"
+#include "io/IOException.h"
+#include "io/Utf8.h"
 #include "model/SavedResultFile.h"
-#include "model/Utf8.h"
 
 #include <ctime>
 #include <filesystem>

@@ -1,9 +1,9 @@
 // The character dictionary of NameWizardModel: descriptions and frequency values from "h.db3".
 #include "model/NameWizardModel.h"
 
-#include "model/DataInputStream.h"
-#include "model/IOException.h"
-#include "model/ScrambledTable.h"
+#include "io/DataInputStream.h"
+#include "io/IOException.h"
+#include "io/ScrambledTable.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "model/SavedResultFile.h"
 
-#include "model/DataInputStream.h"
-#include "model/DataOutputStream.h"
-#include "model/IOException.h"
+#include "io/DataInputStream.h"
+#include "io/DataOutputStream.h"
+#include "io/IOException.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "io/InputStream.h"
+#include "io/OutputStream.h"
 #include "model/BitSet.h"
-#include "model/InputStream.h"
-#include "model/OutputStream.h"
 
 #include <cstdint>
 

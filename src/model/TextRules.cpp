@@ -1,6 +1,6 @@
 #include "model/TextRules.h"
 
-#include "model/Utf8.h"
+#include "io/Utf8.h"
 
 #include <limits>
 #include <stdexcept>

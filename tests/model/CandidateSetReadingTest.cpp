@@ -3,7 +3,7 @@
 #include "ModelFixtures.h"
 #include "NameWizardModelTestAccess.h"
 
-#include "model/ByteArrayInputStream.h"
+#include "io/ByteArrayInputStream.h"
 #include "model/NameWizardModelFree.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "GzipWriter.h"
 #include "ModelFixtures.h"
 
-#include "model/ByteArrayInputStream.h"
+#include "io/ByteArrayInputStream.h"
 #include "model/NameWizardModelFree.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +43,8 @@ TEST(Dictionary, DamagedFilesKeepTheCompleteRecordsBeforeTheDamage) {
     const auto compressed = gzip(plain);
     auto badTrailer = compressed;
     badTrailer[badTrailer.size() - 5] ^= 0xFF;
+    auto wrongHeaderCrc = gzip(plain, {.headerCrc = true});
+    wrongHeaderCrc[10] ^= 0xFF;
     auto emptyCharacter = plain;
     emptyCharacter.insert(emptyCharacter.begin() + static_cast<std::ptrdiff_t>(firstRecordLength), {0, 0});
     auto malformed = plain;
@@ -63,6 +65,7 @@ TEST(Dictionary, DamagedFilesKeepTheCompleteRecordsBeforeTheDamage) {
          1},
         {"cut compressed data", scramble({compressed.begin(), compressed.end() - 10}), 2},
         {"trailer mismatch", scramble(badTrailer), 2},
+        {"wrong header checksum", scramble(wrongHeaderCrc), 0},
         {"empty character text", scramble(gzip(emptyCharacter)), 1},
         {"malformed character text", scramble(gzip(malformed)), 1},
     };
@@ -73,6 +76,40 @@ TEST(Dictionary, DamagedFilesKeepTheCompleteRecordsBeforeTheDamage) {
         EXPECT_EQ(model.zipin.size(), c.expectedEntries);
         EXPECT_EQ(model.getDesc4Char(u'甲').has_value(), c.expectedEntries > 0);
     }
+}
+
+TEST(Dictionary, FailureAfterTheLastRecordKeepsIt) {
+    const auto compressed = gzip(dictionaryBytes(records));
+    auto badChecksum = compressed;
+    badChecksum[badChecksum.size() - 8] ^= 0xFF;
+    auto badLength = compressed;
+    badLength[badLength.size() - 4] ^= 0xFF;
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> gzipBytes;
+    };
+    const Case cases[] = {
+        {"checksum mismatch", badChecksum},
+        {"length mismatch", badLength},
+        {"no trailer", {compressed.begin(), compressed.end() - 8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile("h.db3", scramble(c.gzipBytes));
+        EXPECT_EQ(buildModel().getDesc4Char(u'甲'), u"甲：second wins");
+    }
+}
+
+TEST(Dictionary, RecordsContinueAcrossGzipMembers) {
+    const auto plain = dictionaryBytes(records);
+    // Split inside the first record: a record may straddle two members.
+    auto members = gzip({plain.begin(), plain.begin() + 20});
+    const auto rest = gzip({plain.begin() + 20, plain.end()});
+    members.insert(members.end(), rest.begin(), rest.end());
+    writeFile("h.db3", scramble(members));
+    const auto model = buildModel();
+    EXPECT_EQ(model.getDesc4Char(u'乙'), u"乙：stored under its first character");
+    EXPECT_EQ(model.getDesc4Char(u'甲'), u"甲：second wins");
 }
 
 TEST(Dictionary, MissingFileEndsInTheDataErrorBeforeTheStreamIsRead) {

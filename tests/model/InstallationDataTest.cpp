@@ -1,7 +1,7 @@
 // The committed installation data read by the program's own readers: the builder and the readers must
 // agree on the key, the compression and every format.
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
 #include "model/GenerateNameSetFree.h"
 #include "model/NameDBFree.h"
 #include "model/NameWizardModelFree.h"

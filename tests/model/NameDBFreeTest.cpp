@@ -1,8 +1,8 @@
 #include "GzipWriter.h"
 #include "TableFixtures.h"
 
+#include "io/Utf8.h"
 #include "model/NameDBFree.h"
-#include "model/Utf8.h"
 
 #include <gtest/gtest.h>
 

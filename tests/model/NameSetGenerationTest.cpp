@@ -2,14 +2,14 @@
 #include "ModelFixtures.h"
 #include "TableFixtures.h"
 
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
-#include "model/DataOutputStream.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/DataOutputStream.h"
+#include "io/IOException.h"
+#include "io/Utf8.h"
 #include "model/GenerateNameSetFree.h"
-#include "model/IOException.h"
 #include "model/NameDBFree.h"
 #include "model/NameWizardModelFree.h"
-#include "model/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 #include "BitSetSupport.h"
 
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
-#include "model/IOException.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/IOException.h"
 #include "model/SavedResultFile.h"
 
 #include <gtest/gtest.h>
 
-using onymix::detail::BitSet;
 using onymix::detail::bits;
+using onymix::detail::BitSet;
 using onymix::detail::SavedResultFile;
 using onymix::gui::ByteArrayInputStream;
 using onymix::gui::ByteArrayOutputStream;

@@ -2,13 +2,13 @@
 #include "GzipWriter.h"
 #include "ModelFixtures.h"
 
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
-#include "model/FileInputStream.h"
-#include "model/IOException.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/FileInputStream.h"
+#include "io/IOException.h"
+#include "io/Utf8.h"
 #include "model/NameWizardModelFree.h"
 #include "model/SavedResultFile.h"
-#include "model/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@
 #include <sys/resource.h>
 
 using namespace onymix::gui;
-using onymix::detail::BitSet;
 using onymix::detail::bits;
+using onymix::detail::BitSet;
 using onymix::detail::SavedResultFile;
 using onymix::detail::toUtf8;
 using onymix::test::CandidateSet;

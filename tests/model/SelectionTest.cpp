@@ -1,6 +1,6 @@
 #include "ModelFixtures.h"
 
-#include "model/ByteArrayInputStream.h"
+#include "io/ByteArrayInputStream.h"
 #include "model/NameWizardModelFree.h"
 
 #include <gtest/gtest.h>

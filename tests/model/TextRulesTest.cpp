@@ -1,5 +1,5 @@
 #include "model/TextRules.h"
-#include "model/Utf8.h"
+#include "io/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "GzipWriter.h"
 
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
-#include "model/CryptStream.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/CryptStream.h"
 
 #include <fstream>
 #include <iterator>
@@ -11,10 +11,24 @@
 
 namespace onymix::test {
 
-std::vector<std::uint8_t> gzip(const std::vector<std::uint8_t>& bytes) {
+std::vector<std::uint8_t> gzip(const std::vector<std::uint8_t>& bytes, const GzipHeader& header) {
     z_stream stream{};
     if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         throw std::runtime_error("deflateInit2");
+    // zlib keeps pointers to the fields until the header is written by the first deflate.
+    auto extra = header.extra;
+    auto name = header.name;
+    auto comment = header.comment;
+    gz_header fields{};
+    fields.os = 3;
+    fields.extra = extra.empty() ? Z_NULL : extra.data();
+    fields.extra_len = static_cast<uInt>(extra.size());
+    fields.name = name.empty() ? Z_NULL : reinterpret_cast<Bytef*>(name.data());
+    fields.comment = comment.empty() ? Z_NULL : reinterpret_cast<Bytef*>(comment.data());
+    fields.hcrc = header.headerCrc ? 1 : 0;
+    if (deflateSetHeader(&stream, &fields) != Z_OK)
+        throw std::runtime_error("deflateSetHeader");
+    // The bound counts the header fields set above.
     std::vector<std::uint8_t> out(deflateBound(&stream, static_cast<uLong>(bytes.size())) + 32);
     stream.next_in = const_cast<Bytef*>(bytes.data());
     stream.avail_in = static_cast<uInt>(bytes.size());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/ByteArrayInputStream.h"
-#include "model/InputStream.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/InputStream.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "GzipWriter.h"
 
-#include "model/ByteArrayOutputStream.h"
-#include "model/DataOutputStream.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/DataOutputStream.h"
 
 namespace onymix::test {
 
