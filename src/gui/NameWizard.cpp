@@ -12,7 +12,7 @@
 #include "gui/TextConversion.h"
 #include "gui/WindowCentring.h"
 #include "gui/WuXingPage.h"
-#include "model/IOException.h"
+#include "io/IOException.h"
 #include "model/TextRules.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "gui/MessageBox.h"
 #include "gui/PromptDialog.h"
-#include "model/ByteArrayInputStream.h"
-#include "model/ByteArrayOutputStream.h"
+#include "io/ByteArrayInputStream.h"
+#include "io/ByteArrayOutputStream.h"
 #include "model/GenerateNameSetFree.h"
 #include "model/NameWizardModelFree.h"
 

@@ -1,11 +1,11 @@
 #include "tools/CharacterCuration.h"
 
-#include "model/DataInputStream.h"
-#include "model/ErrorReport.h"
-#include "model/FileInputStream.h"
-#include "model/IOException.h"
+#include "io/DataInputStream.h"
+#include "io/ErrorReport.h"
+#include "io/FileInputStream.h"
+#include "io/IOException.h"
 #include "model/TextRules.h"
-#include "model/Utf8.h"
+#include "io/Utf8.h"
 #include "tools/FileReplacement.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "tools/FileReplacement.h"
 
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <cerrno>
 #include <cstring>

@@ -5,7 +5,7 @@
 #include "gui/ScaledFont.h"
 #include "gui/TextConversion.h"
 #include "gui/WindowCentring.h"
-#include "model/ErrorReport.h"
+#include "io/ErrorReport.h"
 
 #include <QCheckBox>
 #include <QEvent>

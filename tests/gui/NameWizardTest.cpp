@@ -8,7 +8,7 @@
 #include "gui/PageBase.h"
 #include "gui/WindowCentring.h"
 #include "gui/WuXingPage.h"
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <QApplication>
 #include <QCheckBox>

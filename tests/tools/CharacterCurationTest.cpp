@@ -3,7 +3,7 @@
 #include "CurationFixtures.h"
 #include "GzipWriter.h"
 
-#include "model/Utf8.h"
+#include "io/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 
 #include "GzipWriter.h"
 
-#include "model/ByteArrayOutputStream.h"
-#include "model/DataOutputStream.h"
-#include "model/Utf8.h"
+#include "io/ByteArrayOutputStream.h"
+#include "io/DataOutputStream.h"
+#include "io/Utf8.h"
 
 namespace onymix::test {
 

@@ -4,7 +4,7 @@
 #include "CurationFixtures.h"
 #include "GzipWriter.h"
 
-#include "model/IOException.h"
+#include "io/IOException.h"
 
 #include <gtest/gtest.h>
 
