@@ -49,7 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     } catch (const IOException&) {
-        // The end of the data, or a malformed string: where every reader stops.
+        // The end of the data, a malformed string, or a string whose standard form (a NUL takes two
+        // bytes there) is too long to write back: where every reader stops.
     }
     return 0;
 }
