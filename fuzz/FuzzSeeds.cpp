@@ -109,7 +109,7 @@ Seeds curation() {
         {u"丙丁", u"丙\nbǐng"},
         {u"\U0002C27C", u"\U0002C27C\nzhuó"},
     };
-    // More than a page, so that the target pages forward and back.
+    // The second seed holds more than a page, so that the target pages forward and back.
     return {
         joinPieces({test::badFileBytes(u"乙龘乙\U0002C27C"), test::zidianBytes(records)}),
         joinPieces(
