@@ -4,6 +4,7 @@
 #include "SeedData.h"
 #include "TypedValue.h"
 
+#include "CurationFixtures.h"
 #include "GzipWriter.h"
 #include "io/ByteArrayOutputStream.h"
 #include "io/DataOutputStream.h"
@@ -98,6 +99,25 @@ Seeds savedResults() {
     return {joinPieces({bytesOf(index), saved.takeBytes()})};
 }
 
+Seeds curation() {
+    // Descriptions with a marker line, a Bopomofo reading and a second meaning; a repeated and a
+    // two-character record; a character outside the 16-bit range, in the dictionary and eliminated.
+    const std::vector<test::ZidianRecord> records{
+        {u"甲", u"甲\n（木）\njiǎ ㄐㄧㄚˇ\n天干第一其它字义\n甲\n铠甲"},
+        {u"乙", u"乙\nyǐ ㄧˇ\n天干第二"},
+        {u"甲", u"甲\n天干"},
+        {u"丙丁", u"丙\nbǐng"},
+        {u"\U0002C27C", u"\U0002C27C\nzhuó"},
+    };
+    // The second seed holds more than a page, so that the target pages forward and back.
+    return {
+        joinPieces({test::badFileBytes(u"乙龘乙\U0002C27C"), test::zidianBytes(records)}),
+        joinPieces(
+            {test::badFileBytes(std::u16string{test::distinctCharacter(1), test::distinctCharacter(210)}),
+             test::zidianBytes(test::distinctRecords(250))}),
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -109,7 +129,7 @@ int main(int argc, char** argv) {
         {"fuzz_data_stream", typedValues()},          {"fuzz_scrambled_gzip", scrambledGzip()},
         {"fuzz_candidate_set", candidateSets()},      {"fuzz_dictionary", {fuzz::seedDictionaryBytes()}},
         {"fuzz_character_tables", characterTables()}, {"fuzz_generation", generationTables()},
-        {"fuzz_saved_results", savedResults()},
+        {"fuzz_saved_results", savedResults()},       {"fuzz_curation", curation()},
     };
     for (const auto& [target, inputs] : seeds) {
         const fs::path folder = fs::path(argv[1]) / target;

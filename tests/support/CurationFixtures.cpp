@@ -8,7 +8,8 @@
 
 namespace onymix::test {
 
-void writeZidian(const std::vector<ZidianRecord>& records, const std::vector<std::uint8_t>& tail) {
+std::vector<std::uint8_t> zidianBytes(const std::vector<ZidianRecord>& records,
+                                      const std::vector<std::uint8_t>& tail) {
     gui::ByteArrayOutputStream buffer;
     gui::DataOutputStream out(buffer);
     for (const ZidianRecord& record : records) {
@@ -16,7 +17,11 @@ void writeZidian(const std::vector<ZidianRecord>& records, const std::vector<std
         out.writeUTF(record.description);
     }
     out.write(tail);
-    writeFile("zidian.db", buffer.bytes());
+    return buffer.takeBytes();
+}
+
+void writeZidian(const std::vector<ZidianRecord>& records, const std::vector<std::uint8_t>& tail) {
+    writeFile(detail::CharacterCuration::ZIDIAN_FILE, zidianBytes(records, tail));
 }
 
 char16_t distinctCharacter(std::size_t index) {
@@ -33,13 +38,17 @@ std::vector<ZidianRecord> distinctRecords(std::size_t count) {
     return records;
 }
 
-void writeBadFile(const std::u16string& characters) {
+std::vector<std::uint8_t> badFileBytes(std::u16string_view characters) {
     const std::string bytes = detail::toUtf8(characters);
-    writeFile("bad4advanced.db", {bytes.begin(), bytes.end()});
+    return {bytes.begin(), bytes.end()};
+}
+
+void writeBadFile(const std::u16string& characters) {
+    writeFile(detail::CharacterCuration::BAD_FILE, badFileBytes(characters));
 }
 
 std::u16string readBadFile() {
-    const std::vector<std::uint8_t> bytes = readFile("bad4advanced.db");
+    const std::vector<std::uint8_t> bytes = readFile(detail::CharacterCuration::BAD_FILE);
     return detail::fromUtf8({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
 }
 
