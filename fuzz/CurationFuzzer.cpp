@@ -7,7 +7,6 @@
 
 #include "CurationFixtures.h"
 #include "GzipWriter.h"
-#include "io/Utf8.h"
 #include "tools/CharacterCuration.h"
 
 #include <algorithm>
@@ -83,8 +82,7 @@ void requireConsistent(const CharacterCuration& curation, std::int32_t repeats) 
 }
 
 /// Confirms the shown characters with every verdict turned; they must change, and the file must then
-/// read back as the list held. Halves of a surrogate pair that the list keeps apart cannot be written
-/// as UTF-8: a list holding one is not compared.
+/// read back as the list held.
 void confirmTurned(CharacterCuration& curation, const std::vector<Entry>& shown, std::int32_t repeats) {
     std::vector<Entry> verdicts;
     for (const Entry& entry : shown)
@@ -98,8 +96,7 @@ void confirmTurned(CharacterCuration& curation, const std::vector<Entry>& shown,
     const std::int32_t next = current + CharacterCuration::ZI_ONE_PAGE;
     if (curation.current() != (static_cast<std::size_t>(next) < curation.all().size() ? next : 0))
         std::abort();
-    const std::u16string_view held = text(curation.bad());
-    if (onymix::detail::fromUtf8(onymix::detail::toUtf8(held)) == held && onymix::test::readBadFile() != held)
+    if (onymix::test::readBadFile() != std::u16string(text(curation.bad())) + curation.beyond())
         std::abort();
     requireConsistent(curation, repeats);
 }

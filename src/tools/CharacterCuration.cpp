@@ -4,8 +4,8 @@
 #include "io/ErrorReport.h"
 #include "io/FileInputStream.h"
 #include "io/IOException.h"
-#include "model/TextRules.h"
 #include "io/Utf8.h"
+#include "model/TextRules.h"
 #include "tools/FileReplacement.h"
 
 #include <algorithm>
@@ -27,6 +27,11 @@ constexpr char16_t lastBopomofo = u'\u3129';
 std::size_t afterLineFeed(std::u16string_view part, std::size_t from) {
     const std::size_t lineFeed = part.find(u'\n', from);
     return lineFeed == std::u16string_view::npos ? 0 : lineFeed + 1;
+}
+
+/// Half of a character beyond 16 bits.
+bool isSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
 }
 
 std::u16string decimal(std::int32_t number) {
@@ -77,6 +82,8 @@ void CharacterCuration::initZidian() {
             // A record without a character has no key: it ends the dictionary like a damaged one.
             if (character.empty())
                 break;
+            if (isSurrogate(character.front()))
+                continue;
             const auto [entry, isNew] =
                 m_zidian.insert_or_assign(character.front(), describe(character, description));
             if (isNew)
@@ -99,16 +106,23 @@ void CharacterCuration::loadLastResult() {
     } catch (const gui::IOException&) {
         // A missing file reads as empty; a read failure keeps the bytes read before it.
     }
-    for (const char16_t character : fromUtf8(bytes)) {
-        if (!isEliminated(character))
-            eliminate(character);
+    const std::u16string characters = fromUtf8(bytes);
+    // Decoding gives surrogates only as whole pairs.
+    for (std::size_t i = 0; i < characters.size(); ++i) {
         ++m_bads;
+        if (isSurrogate(characters[i])) {
+            const std::u16string_view pair(characters.data() + i++, 2);
+            if (m_beyond.find(pair) == std::u16string::npos)
+                m_beyond.append(pair);
+        } else if (!isEliminated(characters[i])) {
+            eliminate(characters[i]);
+        }
     }
     m_current = 0;
 }
 
 void CharacterCuration::saveResult() const {
-    replaceFile(BAD_FILE, toUtf8(std::u16string_view(m_bad.data(), m_bad.size())));
+    replaceFile(BAD_FILE, toUtf8(std::u16string(m_bad.begin(), m_bad.end()) + m_beyond));
 }
 
 std::vector<CharacterCuration::Entry> CharacterCuration::page(bool showKept, bool showEliminated) const {

@@ -38,11 +38,13 @@ public:
     static std::u16string describe(std::u16string_view character, std::u16string_view description);
 
     /// Reads "zidian.db" of the working directory. A missing file leaves the dictionary empty; the
-    /// first record that cannot be read ends it silently, keeping the records before.
+    /// first record that cannot be read ends it silently, keeping the records before. A record of a
+    /// character beyond 16 bits is passed over: the tool pages characters of one 16-bit unit.
     void initZidian();
 
     /// Reads the eliminated characters from "bad4advanced.db" and goes to the first page. A missing
-    /// file leaves the set empty; malformed UTF-8 reads as U+FFFD.
+    /// file leaves the set empty; malformed UTF-8 reads as U+FFFD. Characters beyond 16 bits, which no
+    /// page shows, are kept as they are (`beyond`) for every save to write again.
     void loadLastResult();
 
     /// Replaces "bad4advanced.db" by the eliminated characters. Throws IOException when it cannot; the
@@ -67,8 +69,11 @@ public:
     std::u16string statusLine(std::int32_t bads4thispage) const;
 
     bool isEliminated(char16_t character) const { return m_badMembers.contains(character); }
-    /// The eliminated characters in the order the file holds them.
+    /// The eliminated characters of one 16-bit unit, in the order the file holds them.
     const std::vector<char16_t>& bad() const { return m_bad; }
+    /// The eliminated characters beyond 16 bits (surrogate pairs), each once, in file order; saves write
+    /// them after `bad`.
+    const std::u16string& beyond() const { return m_beyond; }
     /// The dictionary's characters in the order of their first record.
     const std::vector<char16_t>& all() const { return m_all; }
     /// Records read from "zidian.db", a character read twice counting twice.
@@ -86,6 +91,7 @@ private:
     std::vector<char16_t> m_all;
     std::vector<char16_t> m_bad;
     std::unordered_set<char16_t> m_badMembers;
+    std::u16string m_beyond;
     std::int32_t m_total = 0;
     std::int32_t m_current = 0;
     std::int32_t m_bads = 0;

@@ -88,7 +88,8 @@ int MingPreProcessor::main(int argc, char** argv) {
     return 0;
 }
 
-MingPreProcessor::MingPreProcessor() : largeFont(detail::scaledSystemFont(1.5)), mediumFont(detail::scaledSystemFont(1.25)) {}
+MingPreProcessor::MingPreProcessor()
+    : largeFont(detail::scaledSystemFont(1.5)), mediumFont(detail::scaledSystemFont(1.25)) {}
 
 MingPreProcessor::~MingPreProcessor() = default;
 

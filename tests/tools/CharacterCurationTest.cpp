@@ -137,6 +137,20 @@ TEST(LoadLastResult, MalformedUtf8ReadsAsReplacementCharacter) {
     EXPECT_EQ(curation.bad(), (std::vector<char16_t>{u'甲', u'\uFFFD'}));
 }
 
+TEST(LoadLastResult, CharactersBeyond16BitsSurviveSavesWhole) {
+    // 𬉼 and 𬉽 share their first half; the base holds such characters, which no page can show.
+    writeZidian({{u"甲", u"a\nb"}, {u"𬉼", u"a\nc"}, {u"乙", u"a\nd"}});
+    writeBadFile(u"𬉼乙𬉽𬉼");
+    CharacterCuration curation = loadedCuration();
+    EXPECT_EQ(curation.all(), (std::vector<char16_t>{u'甲', u'乙'}));
+    EXPECT_EQ(curation.total(), 2);
+    EXPECT_EQ(curation.bads(), 4);
+    EXPECT_EQ(curation.bad(), std::vector<char16_t>{u'乙'});
+    EXPECT_EQ(curation.beyond(), u"𬉼𬉽");
+    curation.confirmPage(std::vector<CharacterCuration::Entry>{{u'甲', true}, {u'乙', false}});
+    EXPECT_EQ(readBadFile(), u"甲𬉼𬉽");
+}
+
 TEST(Paging, PagesOf200PositionsWrapForwardButNotBack) {
     writeZidian(distinctRecords(450));
     CharacterCuration curation = loadedCuration();
