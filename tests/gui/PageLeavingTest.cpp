@@ -63,3 +63,21 @@ TEST(PageLeaving, UnappliedUnticksAskBeforeThePreviousOrNextButtonLeaves) {
         EXPECT_TRUE(MessageBox::takeAnswered().empty());
     }
 }
+
+TEST(PageLeaving, ATabPickAsksNothingAndShowsThePageRebuilt) {
+    CandidateSet set;
+    set.groups = {namesStartingWith(u'甲', 3), namesStartingWith(u'乙', 3)};
+    writeInstallation(set);
+    const auto wizard = openWizard();
+    showPage(*wizard, 2);
+    QWidget& choices = *wizard->pages[2]->findChild<QWidget*>(u"choices"_s);
+    shownButtons(choices).front()->setChecked(false);
+
+    showPage(*wizard, 4);
+    EXPECT_TRUE(MessageBox::takeAnswered().empty());
+    EXPECT_EQ(wizard->tabFolder->currentIndex(), 4);
+    showPage(*wizard, 2);
+    for (const QCheckBox* button : shownButtons(choices))
+        EXPECT_TRUE(button->isChecked()) << "the unapplied untick is gone";
+    EXPECT_EQ(wizard->model->candidats, 6);
+}
