@@ -1,5 +1,7 @@
 #include "gui/MessageBox.h"
 
+#include <QAbstractButton>
+
 #include <deque>
 #include <utility>
 
@@ -11,6 +13,20 @@ struct AnswersInAdvance {
     std::deque<QMessageBox::StandardButton> pending;
     std::vector<MessageBox::Question> answered;
 };
+
+/// The program speaks Chinese whatever the system's language, its message boxes' buttons included.
+void labelButtonsInChinese(QMessageBox& box) {
+    const std::pair<QMessageBox::StandardButton, QString> labels[] = {
+        {QMessageBox::Ok, QStringLiteral("确定")},
+        {QMessageBox::Cancel, QStringLiteral("取消")},
+        {QMessageBox::Yes, QStringLiteral("是")},
+        {QMessageBox::No, QStringLiteral("否")},
+    };
+    for (const auto& [button, label] : labels) {
+        if (QAbstractButton* shown = box.button(button))
+            shown->setText(label);
+    }
+}
 
 AnswersInAdvance& answersInAdvance() {
     static AnswersInAdvance answers;
@@ -31,6 +47,7 @@ QMessageBox::StandardButton MessageBox::ask(QWidget* parent, QMessageBox::Icon i
     }
     QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    labelButtonsInChinese(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

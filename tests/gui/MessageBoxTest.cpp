@@ -19,11 +19,26 @@ TEST(MessageBox, ShowsTheQuestionWithAnEmptyTitleAndReturnsTheButtonPressed) {
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+        EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("是"));
+        EXPECT_EQ(box->button(QMessageBox::No)->text(), QStringLiteral("否"));
         QTest::mouseClick(box->button(QMessageBox::No), Qt::LeftButton);
     });
     EXPECT_EQ(MessageBox::ask(nullptr, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No,
                               QStringLiteral("您的筛选结果没有存盘，需要存盘吗？")),
               QMessageBox::No);
+}
+
+TEST(MessageBox, OkAndCancelReadInChinese) {
+    onNextDialog([](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+        EXPECT_EQ(box->button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    });
+    EXPECT_EQ(MessageBox::ask(nullptr, QMessageBox::NoIcon, QMessageBox::Ok | QMessageBox::Cancel,
+                              QStringLiteral("确定要装载版本\"出厂版本\"覆盖当前结果？")),
+              QMessageBox::Ok);
 }
 
 TEST(MessageBox, AnswersGivenInAdvanceAreUsedInOrderWithoutShowingAnything) {
