@@ -12,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QStringList>
@@ -128,6 +129,8 @@ std::optional<UserInfo> PromptDialog::promptUserInfo(QWidget* parent) {
     auto* birthDate = new QDateEdit(now.date(), &dialog);
     birthDate->setObjectName(QStringLiteral("birthDate"));
     birthDate->setCalendarPopup(true);
+    // The calendar names its months and week days in Chinese, as the rest of the program speaks.
+    birthDate->setLocale(QLocale(QLocale::Chinese, QLocale::China));
     // Four-digit years whatever the locale: birth years reach back to 1940.
     birthDate->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     layout.addWidget(birthDate, 1, 3);

@@ -2,6 +2,7 @@
 
 #include "DialogDriver.h"
 
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -50,6 +51,8 @@ TEST(PromptUserInfo, ShowsItsTextsAndPresets) {
         EXPECT_EQ(itemsOf(gender), (QStringList{QStringLiteral("男"), QStringLiteral("女")}));
         EXPECT_EQ(gender.currentText(), QStringLiteral("男"));
         EXPECT_EQ(child<QDateEdit>(dialog, QStringLiteral("birthDate")).date(), QDate::currentDate());
+        EXPECT_EQ(child<QDateEdit>(dialog, QStringLiteral("birthDate")).calendarWidget()->locale().language(),
+                  QLocale::Chinese);
         const auto& ok = child<QPushButton>(dialog, QStringLiteral("ok"));
         EXPECT_EQ(ok.text(), QStringLiteral("确定"));
         EXPECT_TRUE(ok.isDefault());
