@@ -5,6 +5,7 @@
 #include "io/ByteArrayOutputStream.h"
 #include "io/FileInputStream.h"
 #include "io/FileOutputStream.h"
+#include "io/FileReplacement.h"
 #include "io/IOException.h"
 #include "io/Utf8.h"
 #include "model/SavedResultFile.h"
@@ -53,27 +54,6 @@ detail::BitSet resized(const detail::BitSet& bits, std::size_t size) {
 
 std::span<const std::uint8_t> asBytes(const std::string& text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
-/// Writes the file whole under a temporary name next to it and renames it into place, so that the
-/// name never holds a partial file: it keeps its old contents until the new ones are complete.
-void writeFileInPlace(const fs::path& path, std::span<const std::uint8_t> contents) {
-    fs::path temporary = path;
-    temporary += ".part";
-    FileOutputStream out(temporary);
-    std::error_code error;
-    try {
-        out.write(contents);
-        out.close();
-    } catch (const IOException&) {
-        fs::remove(temporary, error);
-        throw;
-    }
-    fs::rename(temporary, path, error);
-    if (error) {
-        fs::remove(temporary, error);
-        throw IOException(path.string() + ": cannot be replaced");
-    }
 }
 
 /// Appends one line, handed to the file in one piece. When writing fails part way, the file is cut
@@ -179,7 +159,9 @@ std::optional<std::u16string> NameWizardModel::saveResult() {
     // The model takes the save only once the file and its index line are both complete; until then
     // a failure leaves the state unsaved, so closing the window still asks to save it.
     try {
-        writeFileInPlace(fs::path(RESULT_FILE_PREFIX).concat(detail::toUtf8(stamp)), contents.bytes());
+        const std::vector<std::uint8_t>& bytes = contents.bytes();
+        detail::replaceFile(fs::path(RESULT_FILE_PREFIX).concat(detail::toUtf8(stamp)),
+                            {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
         appendLine(fs::path(RESULTS_FILENAME), detail::toUtf8(entry) + '\n');
     } catch (const IOException&) {
         return std::nullopt;

@@ -6,7 +6,7 @@
 #include "io/IOException.h"
 #include "io/Utf8.h"
 #include "model/TextRules.h"
-#include "tools/FileReplacement.h"
+#include "io/FileReplacement.h"
 
 #include <algorithm>
 #include <array>

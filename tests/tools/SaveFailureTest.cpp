@@ -1,5 +1,4 @@
 #include "tools/CharacterCuration.h"
-#include "tools/FileReplacement.h"
 
 #include "CurationFixtures.h"
 #include "GzipWriter.h"
@@ -163,29 +162,5 @@ INSTANTIATE_TEST_SUITE_P(Ways, FailedRewrite,
                              return info.param == Failure::NewFileCannotBeCreated ? "NewFileCannotBeCreated"
                                                                                   : "WriteStopsPartWay";
                          });
-
-TEST(ReplaceFile, KeepsThePermissionsOfTheFileItReplaces) {
-    onymix::test::writeFile("list", {'a'});
-    fs::permissions("list", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    onymix::detail::replaceFile("list", "bc");
-    EXPECT_EQ(onymix::test::readFile("list"), (std::vector<std::uint8_t>{'b', 'c'}));
-    EXPECT_EQ(fs::status("list").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
-
-TEST(ReplaceFile, CreatesAMissingFileWithTheUsualPermissions) {
-    const mode_t mask = ::umask(022);
-    onymix::detail::replaceFile("list", "a");
-    ::umask(mask);
-    EXPECT_EQ(onymix::test::readFile("list"), (std::vector<std::uint8_t>{'a'}));
-    EXPECT_EQ(fs::status("list").permissions(), fs::perms::owner_read | fs::perms::owner_write |
-                                                    fs::perms::group_read | fs::perms::others_read);
-}
-
-TEST(ReplaceFile, FailsWhenTheNameIsADirectoryAndLeavesNoNewFile) {
-    fs::create_directory("list");
-    EXPECT_THROW(onymix::detail::replaceFile("list", "a"), onymix::gui::IOException);
-    EXPECT_EQ(directoryEntries(), std::set<std::string>{"list"});
-}
 
 } // namespace

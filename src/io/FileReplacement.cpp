@@ -1,4 +1,4 @@
-#include "tools/FileReplacement.h"
+#include "io/FileReplacement.h"
 
 #include "io/IOException.h"
 
