@@ -1,19 +1,19 @@
 #include "tools/MingPreProcessor.h"
 
 #include "gui/Application.h"
+#include "gui/ChoiceGrid.h"
 #include "gui/FormLayout.h"
 #include "gui/ScaledFont.h"
+#include "gui/ScrolledChoices.h"
 #include "gui/TextConversion.h"
 #include "gui/WindowCentring.h"
 #include "io/ErrorReport.h"
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStyle>
 #include <QTextEdit>
@@ -171,16 +171,12 @@ void MingPreProcessor::createPageArea(const QWidget& buttonRow) {
                             .top = FormAttachment::to(status, 6),
                             .bottom = FormAttachment::to(&buttonRow, -6)});
 
-    scrolledChoices = new QScrollArea(sash);
+    // At least one column, also in an area narrower than one strip.
+    scrolledChoices =
+        new detail::ScrolledChoices(sash, [](int width) { return std::max(1, width / columnWidth); });
     scrolledChoices->setObjectName(QStringLiteral("scrolledChoices"));
-    // The page fills the area and scrolls where its buttons need more room.
-    scrolledChoices->setWidgetResizable(true);
-    choices = new QWidget;
-    choices->setObjectName(QStringLiteral("choices"));
+    choices = scrolledChoices->choices();
     choices->setFont(largeFont);
-    scrolledChoices->setWidget(choices);
-    scrolledChoices->installEventFilter(new EventHook(
-        QEvent::Resize, [this](QObject*) { arrangeColumns(); }, shell.get()));
 
     desc = new QTextEdit(sash);
     desc->setObjectName(QStringLiteral("desc"));
@@ -198,8 +194,9 @@ void MingPreProcessor::createPageArea(const QWidget& buttonRow) {
 }
 
 void MingPreProcessor::initChoices() {
-    for (QCheckBox* button : m_buttons)
-        delete button;
+    detail::ChoiceGrid& grid = scrolledChoices->grid();
+    const detail::ChoiceGrid::Rebuild rebuild(grid);
+    grid.deleteWidgetsFrom(0);
     m_buttons.clear();
     desc->setPlainText(QStringLiteral("移动鼠标至相应的字上看释义"));
     m_page = m_data.page(button_good->isChecked(), button_bad->isChecked());
@@ -210,22 +207,9 @@ void MingPreProcessor::initChoices() {
         button->setChecked(!entry.eliminated);
         button->setMouseTracking(true);
         button->installEventFilter(mml);
+        grid.addWidget(button);
+        button->show();
         m_buttons.push_back(button);
-    }
-    arrangeColumns();
-}
-
-void MingPreProcessor::arrangeColumns() {
-    const int columns = std::max(1, scrolledChoices->width() / columnWidth);
-    delete choices->layout();
-    auto* grid = new QGridLayout(choices);
-    // Rows keep their natural height at the top of a page that does not fill the area.
-    grid->setAlignment(Qt::AlignTop);
-    for (int column = 0; column < columns; ++column)
-        grid->setColumnStretch(column, 1);
-    for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        const int index = static_cast<int>(i);
-        grid->addWidget(m_buttons[i], index / columns, index % columns);
     }
 }
 

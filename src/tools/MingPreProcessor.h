@@ -10,9 +10,12 @@
 class QCheckBox;
 class QLabel;
 class QObject;
-class QScrollArea;
 class QTextEdit;
 class QWidget;
+
+namespace onymix::detail {
+class ScrolledChoices;
+}
 
 namespace onymix::gui {
 
@@ -50,7 +53,6 @@ private:
     void refreshUI();
     /// Places the page's check buttons in a grid of as many columns as 50-pixel strips fit the
     /// scrolled area, at least one.
-    void arrangeColumns();
     void setAllTicks(bool ticked);
     void confirmPage();
     void previousPage();
@@ -61,7 +63,7 @@ private:
     QFont largeFont;
     QFont mediumFont;
     QWidget* choices = nullptr;
-    QScrollArea* scrolledChoices = nullptr;
+    detail::ScrolledChoices* scrolledChoices = nullptr;
     QTextEdit* desc = nullptr;
     /// Shows the description of the check button under the mouse; watches every button of the page.
     QObject* mml = nullptr;
