@@ -2,7 +2,7 @@
 // input is their three texts, separated by form feeds, which the target compresses and scrambles.
 // Every query and the tool's dump then run over what was loaded.
 #include "FuzzProcess.h"
-#include "InputPieces.h"
+#include "InputSegments.h"
 
 #include "model/NameDBFree.h"
 

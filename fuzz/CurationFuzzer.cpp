@@ -3,7 +3,7 @@
 // characters are eliminated, the tool goes back a page and that page's eliminated characters are
 // restored; the data must stay consistent throughout, and every save must read back as the list held.
 #include "FuzzProcess.h"
-#include "InputPieces.h"
+#include "InputSegments.h"
 
 #include "CurationFixtures.h"
 #include "GzipWriter.h"
@@ -109,9 +109,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto pieces = onymix::fuzz::splitPieces({data, size}, 2);
-    onymix::test::writeFile(CharacterCuration::BAD_FILE, pieces[0]);
-    onymix::test::writeFile(CharacterCuration::ZIDIAN_FILE, pieces[1]);
+    const auto segments = onymix::fuzz::splitSegments({data, size}, 2);
+    onymix::test::writeFile(CharacterCuration::BAD_FILE, segments[0]);
+    onymix::test::writeFile(CharacterCuration::ZIDIAN_FILE, segments[1]);
 
     CharacterCuration curation;
     curation.initZidian();

@@ -1,6 +1,6 @@
 // Writes the seed inputs of every fuzz target, one folder per target under the folder given, with
 // the project's own writers.
-#include "InputPieces.h"
+#include "InputSegments.h"
 #include "SeedData.h"
 #include "TypedValue.h"
 
@@ -18,7 +18,7 @@
 
 using namespace onymix;
 using fuzz::bytesOf;
-using fuzz::joinPieces;
+using fuzz::joinSegments;
 
 namespace {
 
@@ -75,12 +75,12 @@ Seeds candidateSets() {
 }
 
 Seeds characterTables() {
-    return {joinPieces(
+    return {joinSegments(
         {bytesOf(fuzz::girlsDatabase()), bytesOf(fuzz::boysDatabase()), bytesOf(fuzz::surnameTable())})};
 }
 
 Seeds generationTables() {
-    return {joinPieces(
+    return {joinSegments(
         {bytesOf(fuzz::girlsStrokePairs()), bytesOf(fuzz::boysStrokePairs()), fuzz::birthTimeRecords()})};
 }
 
@@ -96,7 +96,7 @@ Seeds savedResults() {
     detail::SavedResultFile(selection, elements).write(saved);
     const std::string stamp(fuzz::savedStamp);
     const std::string index = "20230101_000000 旧\n" + stamp + " 全家\n";
-    return {joinPieces({bytesOf(index), saved.takeBytes()})};
+    return {joinSegments({bytesOf(index), saved.takeBytes()})};
 }
 
 Seeds curation() {
@@ -111,8 +111,8 @@ Seeds curation() {
     };
     // The second seed holds more than a page, so that the target pages forward and back.
     return {
-        joinPieces({test::badFileBytes(u"乙龘乙\U0002C27C"), test::zidianBytes(records)}),
-        joinPieces(
+        joinSegments({test::badFileBytes(u"乙龘乙\U0002C27C"), test::zidianBytes(records)}),
+        joinSegments(
             {test::badFileBytes(std::u16string{test::distinctCharacter(1), test::distinctCharacter(210)}),
              test::zidianBytes(test::distinctRecords(250))}),
     };

@@ -3,7 +3,7 @@
 // compresses and scrambles. From them a candidate set is generated for a girl and a boy, and the
 // model reads each back; its counts must agree with what it read.
 #include "FuzzProcess.h"
-#include "InputPieces.h"
+#include "InputSegments.h"
 #include "ModelChecks.h"
 #include "SeedData.h"
 

@@ -3,7 +3,7 @@
 // the last entry of the index; then every entry is loaded in turn. A saved file that reads must also
 // write and read back the same.
 #include "FuzzProcess.h"
-#include "InputPieces.h"
+#include "InputSegments.h"
 #include "ModelChecks.h"
 #include "SeedData.h"
 
@@ -47,10 +47,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const auto pieces = onymix::fuzz::splitPieces({data, size}, 2);
-    onymix::test::writeFile("results", pieces[0]);
-    onymix::test::writeFile(std::filesystem::path("saved") / onymix::fuzz::savedStamp, pieces[1]);
-    requireSavedFileRoundTrip(pieces[1]);
+    const auto segments = onymix::fuzz::splitSegments({data, size}, 2);
+    onymix::test::writeFile("results", segments[0]);
+    onymix::test::writeFile(std::filesystem::path("saved") / onymix::fuzz::savedStamp, segments[1]);
+    requireSavedFileRoundTrip(segments[1]);
 
     ByteArrayInputStream set(onymix::fuzz::seedCandidateSet().bytes());
     try {
