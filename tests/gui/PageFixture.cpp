@@ -2,8 +2,11 @@
 
 #include "gui/ScrolledChoices.h"
 
+#include "GzipWriter.h"
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLayout>
 #include <QSplitter>
@@ -13,7 +16,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 
 namespace onymix::test {
 
@@ -25,40 +27,57 @@ constexpr std::array<std::uint8_t, 43> kTinyGif = {
     0x00, 0xFF, 0xFF, 0xFF, 0x21, 0xF9, 0x04, 0x01, 0x00, 0x00, 0x00, 0x00, 0x2C, 0x00, 0x00,
     0x00, 0x00, 0x01, 0x00, 0x01, 0x00, 0x00, 0x02, 0x02, 0x44, 0x01, 0x00, 0x3B};
 
-void writeBytes(const std::filesystem::path& path, const std::uint8_t* bytes, std::size_t size) {
-    std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
-}
+constexpr int kPollMilliseconds = 10;
+/// How long a wizard may take to replace its splash before the run is given up.
+constexpr int kBuildDeadlineMilliseconds = 20000;
 
 } // namespace
 
 void writePictures() {
     std::filesystem::create_directories("images");
     std::filesystem::create_directories("saved");
-    writeBytes("images/logo_s.gif", kTinyGif.data(), kTinyGif.size());
+    writeFile("images/logo_s.gif", {kTinyGif.begin(), kTinyGif.end()});
     QImage splash(90, 60, QImage::Format_RGB32);
     splash.fill(Qt::darkCyan);
     splash.save(QStringLiteral("images/splash.jpg"));
 }
 
 void writeInstallation(const CandidateSet& set, const std::vector<DictionaryRecord>& dictionary) {
-    const std::vector<std::uint8_t> candidates = set.bytes();
-    writeBytes("set.db", candidates.data(), candidates.size());
+    writeFile("set.db", set.bytes());
     writeDictionary(dictionary);
     writePictures();
+}
+
+void repeatWhile(std::function<bool()> step) {
+    auto* timer = new QTimer(QApplication::instance());
+    timer->setInterval(kPollMilliseconds);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, step = std::move(step)] {
+        // Stopped while the step runs, which may open dialogs with loops of their own.
+        timer->stop();
+        if (step())
+            timer->start();
+        else
+            timer->deleteLater();
+    });
+    timer->start();
+}
+
+void whenBuilt(gui::NameWizard& wizard, std::function<void()> act) {
+    repeatWhile([&wizard, act = std::move(act), deadline = QDeadlineTimer(kBuildDeadlineMilliseconds)] {
+        if (wizard.tabFolder)
+            act();
+        else if (deadline.hasExpired())
+            QApplication::exit(1);
+        else
+            return true;
+        return false;
+    });
 }
 
 std::unique_ptr<gui::NameWizard> openWizard() {
     auto wizard = std::make_unique<gui::NameWizard>();
     // Stops the event loop of open() once the wizard has replaced the splash.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&wizard, &poll] {
-        if (!wizard->tabFolder)
-            return;
-        poll.stop();
-        QApplication::exit(0);
-    });
-    poll.start(10);
+    whenBuilt(*wizard, [] { QApplication::exit(0); });
     wizard->open();
     settle();
     return wizard;

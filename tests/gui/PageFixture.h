@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,14 @@ void writePictures();
 /// Writes what the full edition reads in the working directory: "set.db", "h.db3", the two pictures,
 /// and the directory "saved/".
 void writeInstallation(const CandidateSet& set, const std::vector<DictionaryRecord>& dictionary = {});
+
+/// Calls `step` on the event loop every few milliseconds until it answers false; the next call waits
+/// until the step has returned.
+void repeatWhile(std::function<bool()> step);
+
+/// Runs `act` on the event loop of the wizard's open() once the wizard has replaced the splash. A
+/// wizard not built within 20 seconds ends that loop with status 1 instead, without `act`.
+void whenBuilt(gui::NameWizard& wizard, std::function<void()> act);
 
 /// Opens the full edition on the working directory and returns once its wizard stands: the window is
 /// shown and the event loop has stopped, so that the caller acts on the widgets directly.

@@ -1,13 +1,13 @@
 #include "WizardRun.h"
 
+#include "PageFixture.h"
+
 #include "gui/MessageBox.h"
 #include "gui/NameWizard.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTabWidget>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -15,46 +15,18 @@
 
 namespace onymix::test {
 
-namespace {
-
-constexpr int kPollMilliseconds = 10;
-
-/// Calls `step` every few milliseconds until it answers false.
-void repeatWhile(std::function<bool()> step) {
-    auto* timer = new QTimer(QApplication::instance());
-    timer->setInterval(kPollMilliseconds);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, step = std::move(step)] {
-        // Stopped while the step runs, which may open dialogs with loops of their own.
-        timer->stop();
-        if (step())
-            timer->start();
-        else
-            timer->deleteLater();
-    });
-    timer->start();
-}
-
-} // namespace
-
 void runWizard(gui::NameWizard& wizard, const std::function<void(gui::NameWizard&)>& act) {
-    const QDeadlineTimer deadline(20000);
-    repeatWhile([&wizard, &act, deadline] {
-        if (!wizard.tabFolder) {
-            if (!deadline.hasExpired())
-                return true;
-            ADD_FAILURE() << "the wizard was not built";
-            QApplication::exit(1);
-            return false;
-        }
+    whenBuilt(wizard, [&wizard, &act] {
         act(wizard);
         if (wizard.shell->isVisible()) {
             if (wizard.model->needSave)
                 detail::MessageBox::setNextAnswer(QMessageBox::No);
             wizard.shell->close();
         }
-        return false;
     });
     wizard.open();
+    if (!wizard.tabFolder)
+        ADD_FAILURE() << "the wizard was not built";
 }
 
 void onDialogsAsTheyOpen(std::vector<std::function<void(QDialog&)>> actions) {
