@@ -1,6 +1,5 @@
 #include "model/GenerateNameSetFree.h"
 
-#include "io/DataInputStream.h"
 #include "io/ErrorReport.h"
 #include "io/IOException.h"
 #include "io/ScrambledTable.h"
@@ -116,15 +115,9 @@ void GenerateNameSetFree::init99(int gender) {
 void GenerateNameSetFree::initBazi() {
     BaziTable& table = classTables().bazi;
     try {
-        const auto in = detail::openScrambledTable("c.db3");
-        DataInputStream data(*in);
-        // The records run to the end of the data, without a count.
-        for (;;) {
-            const std::int32_t key = data.readInt();
-            const std::int8_t code = data.readByte();
-            table.insert_or_assign(key, code);
-        }
+        table.load(*detail::openScrambledTable("c.db3"));
     } catch (const EOFException&) {
+        // Compressed data that end early end the records as the end of the data does.
     } catch (const std::exception& error) {
         detail::printError(std::cerr, error);
     }
@@ -140,7 +133,7 @@ std::int32_t GenerateNameSetFree::baziKey(int year, int month, int day, int hour
         month = static_cast<int>(static_cast<unsigned>(next.month()));
         day = static_cast<int>(static_cast<unsigned>(next.day()));
     }
-    return period + 12 * day + 384 * (month - 1) + 4608 * (year - 1940);
+    return period + 12 * day + 384 * (month - 1) + BaziTable::keysPerYear * (year - BaziTable::firstYear);
 }
 
 std::optional<utils::WuXing> GenerateNameSetFree::wuxingOfCode(std::int8_t code) {
@@ -149,9 +142,8 @@ std::optional<utils::WuXing> GenerateNameSetFree::wuxingOfCode(std::int8_t code)
 }
 
 std::u16string GenerateNameSetFree::baziString(int year, int month, int day, int hour, int) {
-    const BaziTable& table = bazi();
-    const auto found = table.find(baziKey(year, month, day, hour));
-    return found == table.end() ? std::u16string() : utils::WuXing::toHanzi(wuxingOfCode(found->second));
+    const std::optional<std::int8_t> code = bazi().find(baziKey(year, month, day, hour));
+    return code ? utils::WuXing::toHanzi(wuxingOfCode(*code)) : std::u16string();
 }
 
 NameDBFree::CharSet GenerateNameSetFree::getHanziByStrokeAndWuxing(std::int32_t strokes,

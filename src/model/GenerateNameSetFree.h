@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/BirthTimeTable.h"
 #include "model/NameDBFree.h"
 #include "utils/WuXing.h"
 
@@ -9,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace onymix::gui {
@@ -28,7 +28,7 @@ public:
     /// Rows indexed by the surname's stroke count 0 to 30; row 0 is always none.
     using StrokePairTable = std::array<StrokePairRow, 31>;
     /// Birth-time key to element code.
-    using BaziTable = std::unordered_map<std::int32_t, std::int8_t>;
+    using BaziTable = detail::BirthTimeTable;
 
     GenerateNameSetFree() = delete;
 

@@ -11,21 +11,9 @@
 
 using namespace onymix::gui;
 using onymix::detail::Utf8LineReader;
+using onymix::test::FailingAtEnd;
 
 namespace {
-
-/// Delivers its bytes, then fails instead of ending.
-class FailingAtEnd : public ByteArrayInputStream {
-public:
-    using ByteArrayInputStream::ByteArrayInputStream;
-    using ByteArrayInputStream::read;
-    std::ptrdiff_t read(std::span<std::uint8_t> buffer) override {
-        const std::ptrdiff_t count = ByteArrayInputStream::read(buffer);
-        if (count < 0)
-            throw IOException("damaged data");
-        return count;
-    }
-};
 
 std::vector<std::uint8_t> bytesOf(std::string_view text) {
     return {text.begin(), text.end()};

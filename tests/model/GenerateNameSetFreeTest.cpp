@@ -11,6 +11,7 @@
 
 using namespace onymix::gui;
 using onymix::test::baziBytes;
+using onymix::test::baziContents;
 using onymix::test::BaziRecord;
 using onymix::test::writeBaziTable;
 using onymix::test::writeTextTable;
@@ -19,6 +20,7 @@ using onymix::utils::WuXing;
 namespace {
 
 using Rows = std::map<std::size_t, std::vector<std::int16_t>>;
+using BaziContents = std::map<std::int32_t, std::int8_t>;
 
 Rows rowsOf(const GenerateNameSetFree::StrokePairTable& table) {
     Rows rows;
@@ -111,6 +113,7 @@ TEST(BaziKey, PeriodsDaysMonthsAndYearsWithHour23OnTheNextDay) {
         {1940, 1, 1, 3, 14},        {1940, 1, 1, 22, 23},       {1940, 1, 31, 23, 396},
         {1940, 2, 29, 23, 780},     {1941, 2, 28, 23, 5388},    {1940, 12, 31, 23, 4620},
         {2011, 12, 31, 22, 331775}, {2011, 12, 31, 23, 331788}, {2000, 6, 15, 13, 278587},
+        {2100, 12, 31, 22, 741887}, {2100, 12, 31, 23, 741900},
     };
     for (const Case& c : cases)
         EXPECT_EQ(GenerateNameSetFree::baziKey(c.year, c.month, c.day, c.hour), c.key)
@@ -156,8 +159,7 @@ TEST(BirthTimeTable, RecordCutShortAtTheEndIsDroppedSilently) {
         bytes.insert(bytes.end(), extra, 0);
         onymix::test::writeScrambledTable("c.db3", bytes);
         EXPECT_EQ(loadBazi(), "") << extra;
-        EXPECT_EQ(GenerateNameSetFree::bazi(), (GenerateNameSetFree::BaziTable{{12, 'a'}, {13, 'b'}}))
-            << extra;
+        EXPECT_EQ(baziContents(GenerateNameSetFree::bazi()), (BaziContents{{12, 'a'}, {13, 'b'}})) << extra;
     }
 }
 
@@ -167,7 +169,7 @@ TEST(BirthTimeTable, LoadingAgainAddsToWhatIsThere) {
     loadBazi();
     writeBaziTable({{13, 'c'}, {14, 'd'}});
     loadBazi();
-    EXPECT_EQ(GenerateNameSetFree::bazi(), (GenerateNameSetFree::BaziTable{{12, 'a'}, {13, 'c'}, {14, 'd'}}));
+    EXPECT_EQ(baziContents(GenerateNameSetFree::bazi()), (BaziContents{{12, 'a'}, {13, 'c'}, {14, 'd'}}));
 }
 
 TEST(BirthTimeTable, MissingOrDamagedFileIsReported) {

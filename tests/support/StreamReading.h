@@ -1,6 +1,7 @@
 #pragma once
 
 #include "io/ByteArrayInputStream.h"
+#include "io/IOException.h"
 #include "io/InputStream.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,19 @@ public:
 
 private:
     std::size_t m_chunk;
+};
+
+/// Delivers its bytes, then fails instead of ending.
+class FailingAtEnd : public gui::ByteArrayInputStream {
+public:
+    using ByteArrayInputStream::ByteArrayInputStream;
+    using ByteArrayInputStream::read;
+    std::ptrdiff_t read(std::span<std::uint8_t> buffer) override {
+        const std::ptrdiff_t count = ByteArrayInputStream::read(buffer);
+        if (count < 0)
+            throw gui::IOException("damaged data");
+        return count;
+    }
 };
 
 /// Reads a stream to its end byte by byte (blockSize 0) or in blocks of blockSize, and expects the end

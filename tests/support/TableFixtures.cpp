@@ -25,4 +25,13 @@ void writeBaziTable(const std::vector<BaziRecord>& records) {
     writeScrambledTable("c.db3", baziBytes(records));
 }
 
+std::map<std::int32_t, std::int8_t> baziContents(const detail::BirthTimeTable& table) {
+    std::map<std::int32_t, std::int8_t> contents;
+    for (std::int32_t key = 0; key < detail::BirthTimeTable::keyLimit; ++key) {
+        if (const auto code = table.find(key))
+            contents.emplace(key, *code);
+    }
+    return contents;
+}
+
 } // namespace onymix::test

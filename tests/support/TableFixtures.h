@@ -1,7 +1,10 @@
 #pragma once
 
+#include "model/BirthTimeTable.h"
+
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -21,5 +24,8 @@ std::vector<std::uint8_t> baziBytes(const std::vector<BaziRecord>& records);
 
 /// Writes "c.db3" in the working directory from the records.
 void writeBaziTable(const std::vector<BaziRecord>& records);
+
+/// Every key of the birth-time table that holds a code, with its code.
+std::map<std::int32_t, std::int8_t> baziContents(const detail::BirthTimeTable& table);
 
 } // namespace onymix::test
