@@ -12,6 +12,7 @@
 #include <filesystem>
 
 using namespace onymix::gui;
+using onymix::detail::BirthTimeTable;
 using onymix::utils::WuXing;
 
 namespace fs = std::filesystem;
@@ -45,7 +46,7 @@ TEST_F(InstallationData, PartnerEditionGeneratesARealCandidateList) {
     EXPECT_EQ(static_cast<std::size_t>(model.candidats), model.names.size());
     // One-character names are proposed where their 人格, 地格 and 总格 are lucky.
     const auto oneCharacter = std::count_if(model.names.begin(), model.names.end(),
-                                       [](const std::u16string& name) { return name.size() == 1; });
+                                            [](const std::u16string& name) { return name.size() == 1; });
     EXPECT_GT(oneCharacter, 0);
     EXPECT_LT(static_cast<std::size_t>(oneCharacter), model.names.size());
     const NameDBFree& boys = NameDBFree::standard1();
@@ -57,6 +58,17 @@ TEST_F(InstallationData, PartnerEditionGeneratesARealCandidateList) {
     }
     EXPECT_GT(fs::file_size("bazi.htm"), 0U);
     EXPECT_GT(fs::file_size("quick.htm"), 0U);
+}
+
+TEST_F(InstallationData, BirthTimeTableNamesAnElementThroughoutTheAcceptedYears) {
+    GenerateNameSetFree::initClass();
+    GenerateNameSetFree::initBazi();
+    // Every period from 1 January of the first year to 1 January after the last.
+    EXPECT_EQ(GenerateNameSetFree::bazi().size(), 705672U);
+    for (int year = BirthTimeTable::firstYear; year <= BirthTimeTable::lastYear; ++year) {
+        EXPECT_NE(GenerateNameSetFree::baziString(year, 1, 1, 0, 0), u"") << year;
+        EXPECT_NE(GenerateNameSetFree::baziString(year, 12, 31, 23, 30), u"") << year;
+    }
 }
 
 TEST_F(InstallationData, FullEditionReadsTheSampleCandidateSet) {

@@ -1,4 +1,4 @@
-// The birth-time table "c.db3": for every two-hour period from 1 January 1940 to 31 December 2011
+// The birth-time table "c.db3": for every two-hour period from 1 January 1940 to 1 January 2101
 // the favourable element (喜用神) of the birth chart (八字) of that period.
 import lunar from 'lunar-javascript';
 import {
@@ -12,8 +12,10 @@ import {
 
 const { Solar, LunarUtil } = lunar;
 
+// The birth years the program accepts; the program keeps its own copy (src/model/BirthTimeTable.h),
+// which a test compares with these.
 export const FIRST_YEAR = 1940;
-export const LAST_YEAR = 2011;
+export const LAST_YEAR = 2100;
 
 /** The key under which the program looks a period up: p + 12 day + 384 (month - 1) + 4608 (year - 1940). */
 export function baziKey(year, month, day, period) {
@@ -104,10 +106,14 @@ export function birthTimeElement(year, month, day, hour) {
   return favourableElement(pillars(y, m, d, 2 * period));
 }
 
-/** Every day from 1 January of firstYear to 31 December of lastYear, as [year, month, day]. */
+/**
+ * Every day from 1 January of firstYear to 1 January of the year after lastYear, as [year, month,
+ * day]: a birth at 23:00 on 31 December of the last year counts as the first period of that day.
+ */
 export function* days(firstYear = FIRST_YEAR, lastYear = LAST_YEAR) {
   const date = new Date(Date.UTC(firstYear, 0, 1));
-  while (date.getUTCFullYear() <= lastYear) {
+  const end = Date.UTC(lastYear + 1, 0, 1);
+  while (date.getTime() <= end) {
     yield [date.getUTCFullYear(), date.getUTCMonth() + 1, date.getUTCDate()];
     date.setUTCDate(date.getUTCDate() + 1);
   }

@@ -1,7 +1,8 @@
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { describe, test } from 'node:test';
 import {
-  baziKey, birthTimeElement, days, elementTotals, favourableElement, periodOf, pillars,
+  FIRST_YEAR, LAST_YEAR, baziKey, birthTimeElement, days, elementTotals, favourableElement, periodOf, pillars,
 } from '../lib/bazi.mjs';
 import { GOLD, WOOD } from '../lib/wuxing.mjs';
 
@@ -59,6 +60,8 @@ describe('birth-time keys', () => {
     [[1940, 12, 31, 23], 4620],
     [[2011, 12, 31, 22], 331775],
     [[2011, 12, 31, 23], 331788],
+    [[2100, 12, 31, 22], 741887],
+    [[2100, 12, 31, 23], 741900],
     [[2000, 6, 15, 13], 278587],
   ];
   for (const [[y, m, d, h], key] of cases) {
@@ -69,11 +72,18 @@ describe('birth-time keys', () => {
     assert.equal(birthTimeElement(2000, 1, 1, 23), favourableElement(pillars(2000, 1, 2, 0)));
   });
 
-  test('the table covers 1940 to 2011 day by day', () => {
-    const all = [...days()];
-    assert.equal(all.length, 26298);
-    assert.deepEqual(all[0], [1940, 1, 1]);
-    assert.deepEqual(all.at(-1), [2011, 12, 31]);
-    assert.ok(all.some(([y, m, d]) => y === 2000 && m === 2 && d === 29));
+  test('the table covers 1 January 1940 to 1 January 2101 day by day', () => {
+    const all = [...days()].map((date) => date.join('-'));
+    assert.equal(all.length, 58806);
+    assert.equal(all[0], '1940-1-1');
+    assert.equal(all.at(-1), '2101-1-1');
+    assert.ok(all.includes('2000-2-29'));
+    assert.equal(all[all.indexOf('2100-2-28') + 1], '2100-3-1');
+  });
+
+  test("the program accepts the same birth years as the table's", () => {
+    const header = readFileSync(new URL('../../../src/model/BirthTimeTable.h', import.meta.url), 'utf8');
+    const year = (name) => Number(header.match(new RegExp(`\\b${name} = (\\d+);`))?.[1]);
+    assert.deepEqual([year('firstYear'), year('lastYear')], [FIRST_YEAR, LAST_YEAR]);
   });
 });

@@ -7,10 +7,11 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { CURATION_LIST, build, loadData, sampleNameSet } from '../build.mjs';
-import { FIRST_YEAR, LAST_YEAR, baziKey, days, periodOf } from '../lib/bazi.mjs';
+import { FIRST_YEAR, LAST_YEAR, baziKey, days, favourableElement, periodOf } from '../lib/bazi.mjs';
 import { findCryptStream, readDb3 } from '../lib/pack.mjs';
 import { PARTNERS, TEMPLATE_LIMIT } from '../lib/pages.mjs';
 import { modifiedUtf8 } from '../lib/typed.mjs';
+import { independentPillars } from './independent-calendar.mjs';
 
 const DATA = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const cryptStream = findCryptStream();
@@ -69,9 +70,9 @@ describe('the built data', () => {
     }
   });
 
-  test('c.db3 holds one record for every period from 1940 to 2011, coded "0" to "4"', () => {
+  test('c.db3 holds one record for every period from 1 January 1940 to 1 January 2101, coded "0" to "4"', () => {
     const { records, codes } = birthTimes();
-    assert.equal(records, 315576);
+    assert.equal(records, 705672);
     assert.equal(codes.size, records);
     for (const [y, m, d] of days(FIRST_YEAR, LAST_YEAR)) {
       for (let p = 0; p < 12; p++) {
@@ -81,6 +82,22 @@ describe('the built data', () => {
     }
     // 2000-01-01 12:00, 己卯 丙子 戊午 戊午, favours gold.
     assert.equal(codes.get(baziKey(2000, 1, 1, 6)), 0x30);
+  });
+
+  test('c.db3 agrees with charts reckoned without lunar-javascript, sampled across its whole range', () => {
+    const { codes } = birthTimes();
+    const all = [...days(FIRST_YEAR, LAST_YEAR)];
+    const samples = 3200;
+    let compared = 0;
+    for (let i = 0; i < samples; i++) {
+      const [y, m, d] = all[Math.round((i * (all.length - 1)) / (samples - 1))];
+      const period = i % 12;
+      const chart = independentPillars(y, m, d, 2 * period);
+      if (!chart) continue;
+      assert.equal(codes.get(baziKey(y, m, d, period)) - 0x30, favourableElement(chart), `${y}-${m}-${d} period ${period}`);
+      compared++;
+    }
+    assert.ok(compared >= 3000, `${compared} compared`);
   });
 
   test('surname 王, boy, 2010-03-05 08:07 gets candidate names', () => {
