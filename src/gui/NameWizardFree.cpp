@@ -4,6 +4,7 @@
 #include "gui/PromptDialog.h"
 #include "io/ByteArrayInputStream.h"
 #include "io/ByteArrayOutputStream.h"
+#include "model/BirthTimeTable.h"
 #include "model/GenerateNameSetFree.h"
 #include "model/NameWizardModelFree.h"
 
@@ -16,8 +17,8 @@ namespace onymix::gui {
 namespace {
 
 /// The start-up accepts the birth years that the birth-time table covers.
-constexpr int kFirstYear = 1940;
-constexpr int kLastYear = 2011;
+constexpr int kFirstYear = detail::BirthTimeTable::firstYear;
+constexpr int kLastYear = detail::BirthTimeTable::lastYear;
 
 /// A box of the start-up questions: OK asks again, Cancel (or closing it) ends the process at once.
 void refuseOrEnd(QWidget* parent, const QString& title, const QString& message) {
@@ -49,7 +50,7 @@ std::vector<std::uint8_t> NameWizardFree::generateUntilAccepted() {
         }
         if (ui->year < kFirstYear || ui->year > kLastYear) {
             refuseOrEnd(shell.get(), QStringLiteral("出生年份不支持"),
-                        QStringLiteral("出生年份必须在1940到2011之间"));
+                        QStringLiteral("出生年份必须在%1到%2之间").arg(kFirstYear).arg(kLastYear));
             continue;
         }
         // A fresh buffer per attempt: a refused one holds nothing of the attempt before.

@@ -30,6 +30,7 @@ using onymix::gui::NameWizardEskar;
 using onymix::gui::NameWizardFree;
 using onymix::test::onDialogsAsTheyOpen;
 using onymix::test::runWizard;
+using onymix::utils::WuXing;
 
 struct Child {
     QString surname = QStringLiteral("王");
@@ -53,9 +54,19 @@ void closeDialog(QDialog& dialog) {
     dialog.close();
 }
 
+/// Births in the first and the last accepted year, today, and at 23:30 on the last day of a year,
+/// which counts as the first period of the next year.
+std::vector<Child> acceptedBirths() {
+    return {{.date = QDate(1940, 1, 1)},
+            {.date = QDate(2012, 6, 1)},
+            {.date = QDate::currentDate()},
+            {.date = QDate(2100, 7, 1)},
+            {.date = QDate(2100, 12, 31), .time = QTime(23, 30)},
+            {.date = QDate(2011, 12, 31), .time = QTime(23, 30)}};
+}
+
 /// Tables for the surname 王 (4 strokes): a boy gets 丁 (2 strokes) and the names 丁川 and 丁水, a girl
-/// 川 alone; the birth chart favours water at 8 o'clock on 5 March 2010, 1 January 1940 and
-/// 31 December 2011.
+/// 川 alone; the birth chart favours water at 8 o'clock on 5 March 2010 and at the accepted births.
 class PartnerEdition : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -66,9 +77,12 @@ protected:
         writeTextTable("d.db3", "1画：\n2画：\n3画：\n川(水)\n");
         writeTextTable("e.db3", "1画：\n2画：\n丁(水)\n3画：\n川(水)\n4画：\n水(水)\n");
         writeTextTable("f.db3", "1画\n2画\n3画\n4画 王\n");
-        onymix::test::writeBaziTable({{GenerateNameSetFree::baziKey(2010, 3, 5, 8), '2'},
-                                      {GenerateNameSetFree::baziKey(1940, 1, 1, 8), '2'},
-                                      {GenerateNameSetFree::baziKey(2011, 12, 31, 8), '2'}});
+        std::vector<onymix::test::BaziRecord> records{{GenerateNameSetFree::baziKey(2010, 3, 5, 8), '2'}};
+        for (const Child& c : acceptedBirths())
+            records.push_back(
+                {GenerateNameSetFree::baziKey(c.date.year(), c.date.month(), c.date.day(), c.time.hour()),
+                 '2'});
+        onymix::test::writeBaziTable(records);
         std::ofstream("bazieskar.htm") << "<p>/bazi/</p>";
         std::ofstream("quickeskar.htm") << "<p>quick</p>";
         onymix::test::writeDictionary();
@@ -104,19 +118,18 @@ TEST_F(PartnerEdition, RefusedInputIsAskedAgainUntilItPasses) {
         MessageBox::setNextAnswer(QMessageBox::Ok);
     NameWizardEskar wizard;
     onDialogsAsTheyOpen({closeDialog, enter({.date = QDate(1939, 12, 31)}),
-                         enter({.date = QDate(2012, 1, 1)}), enter({.surname = QStringLiteral("赵")}),
-                         enter({.genderIndex = 1, .date = QDate(2011, 12, 31)})});
+                         enter({.date = QDate(2101, 1, 1)}), enter({.surname = QStringLiteral("赵")}),
+                         enter({.genderIndex = 1})});
     runWizard(wizard, [](NameWizard& w) {
         // One generation only: the refused surname left nothing in the stream.
         EXPECT_EQ(w.model->names, std::vector<std::u16string>{u"川"});
-        EXPECT_EQ(w.model->year, 2011);
         EXPECT_FALSE(w.model->male);
     });
     const std::vector<MessageBox::Question> boxes = MessageBox::takeAnswered();
     const std::pair<QString, QString> expected[] = {
         {QStringLiteral("请输入姓"), QStringLiteral("请输入姓")},
-        {QStringLiteral("出生年份不支持"), QStringLiteral("出生年份必须在1940到2011之间")},
-        {QStringLiteral("出生年份不支持"), QStringLiteral("出生年份必须在1940到2011之间")},
+        {QStringLiteral("出生年份不支持"), QStringLiteral("出生年份必须在1940到2100之间")},
+        {QStringLiteral("出生年份不支持"), QStringLiteral("出生年份必须在1940到2100之间")},
         {QStringLiteral("输入无效"), QStringLiteral("请检查姓是否正确输入")},
     };
     ASSERT_EQ(boxes.size(), std::size(expected));
@@ -128,11 +141,18 @@ TEST_F(PartnerEdition, RefusedInputIsAskedAgainUntilItPasses) {
     }
 }
 
-TEST_F(PartnerEdition, TheFirstAcceptedYearPasses) {
-    NameWizardEskar wizard;
-    onDialogsAsTheyOpen({enter({.date = QDate(1940, 1, 1)})});
-    runWizard(wizard, [](NameWizard& w) { EXPECT_EQ(w.model->year, 1940); });
-    EXPECT_TRUE(MessageBox::takeAnswered().empty());
+TEST_F(PartnerEdition, AcceptedBirthsReachTheWizardWithTheirElement) {
+    for (const Child& c : acceptedBirths()) {
+        const QString birth = c.date.toString(Qt::ISODate) + u' ' + c.time.toString();
+        NameWizardEskar wizard;
+        onDialogsAsTheyOpen({enter(c)});
+        runWizard(wizard, [&](NameWizard& w) {
+            EXPECT_EQ(w.model->year, c.date.year()) << birth.toStdString();
+            EXPECT_EQ(w.model->wx, WuXing::Water) << birth.toStdString();
+            EXPECT_EQ(w.model->names, (std::vector<std::u16string>{u"丁川", u"丁水"})) << birth.toStdString();
+        });
+        EXPECT_TRUE(MessageBox::takeAnswered().empty()) << birth.toStdString();
+    }
 }
 
 TEST_F(PartnerEdition, CancelEndsTheProcessWithStatusMinusOne) {
