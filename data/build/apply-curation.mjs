@@ -4,7 +4,7 @@
 import { readFileSync, writeFileSync } from 'node:fs';
 import { parseArgs } from 'node:util';
 import { SOURCES, loadData } from './build.mjs';
-import { baseLevels } from './lib/characters.mjs';
+import { baseLevels, readCharacterList } from './lib/characters.mjs';
 import { applyCuration } from './lib/curation.mjs';
 import { DEFAULT_UNICODE_DIR, loadUnihan } from './lib/unihan.mjs';
 
@@ -26,7 +26,7 @@ if (values.help || positionals.length !== 1) {
 
 const { text, kept, outside } = applyCuration(
   readFileSync(SOURCES.names, 'utf8'),
-  baseLevels(loadUnihan(values.unicode)),
+  baseLevels(loadUnihan(values.unicode), readCharacterList(SOURCES.names)),
   readFileSync(positionals[0], 'utf8'),
 );
 writeFileSync(SOURCES.names, text);

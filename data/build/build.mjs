@@ -6,7 +6,7 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { birthTimeElement, birthTimeRecords } from './lib/bazi.mjs';
-import { characterBase, curationListText, readCharacterList } from './lib/characters.mjs';
+import { characterBase, curationListText, readCharacterList, readCharacterTexts } from './lib/characters.mjs';
 import { BOY, GIRL, allowedPatterns } from './lib/fivegrid.mjs';
 import { db3, findCryptStream } from './lib/pack.mjs';
 import { partnerTemplates, renderTemplate } from './lib/pages.mjs';
@@ -30,8 +30,9 @@ export const SOURCES = {
   names: join(HERE, 'names.txt'),
   girls: join(HERE, 'girls.txt'),
   boys: join(HERE, 'boys.txt'),
-  girlsOnly: join(HERE, 'girls-only.txt'),
-  boysOnly: join(HERE, 'boys-only.txt'),
+  neutral: join(HERE, 'neutral.txt'),
+  descriptions: join(HERE, 'descriptions.txt'),
+  readings: join(HERE, 'readings.txt'),
   surnames: join(HERE, 'baijiaxing.txt'),
   modernSurnames: join(HERE, 'surnames-modern.txt'),
   templates: join(HERE, 'templates'),
@@ -50,13 +51,16 @@ const MUST_INCLUDE = 2;
 /** Loads the sources and computes everything but the birth-time table. */
 export function loadData(unicodeDir = DEFAULT_UNICODE_DIR) {
   const u = loadUnihan(unicodeDir);
-  const base = characterBase(u, {
-    names: readCharacterList(SOURCES.names),
-    girls: readCharacterList(SOURCES.girls),
-    boys: readCharacterList(SOURCES.boys),
-    girlsOnly: readCharacterList(SOURCES.girlsOnly),
-    boysOnly: readCharacterList(SOURCES.boysOnly),
-  });
+  const base = characterBase(
+    u,
+    {
+      names: readCharacterList(SOURCES.names),
+      girls: readCharacterList(SOURCES.girls),
+      boys: readCharacterList(SOURCES.boys),
+      neutral: readCharacterList(SOURCES.neutral),
+    },
+    { descriptions: readCharacterTexts(SOURCES.descriptions), readings: readCharacterTexts(SOURCES.readings) },
+  );
   const kept = base.filter((c) => !c.eliminated);
   const names = new Set(kept.map((c) => c.ch));
   const stray = [...ELEMENT_TABLE.keys()].filter((c) => !names.has(c));

@@ -1,7 +1,9 @@
-// Prints what the partner editions generate for two sample children: the number of groups and of
-// names (one- and two-character), and 30 characters drawn at random from the characters of the list,
-// to read as a parent would. `node sample.mjs [--seed N] [--count N]`; the seed is printed, so a
-// draw can be repeated.
+// Prints what the partner editions generate for a child: the number of groups and of names (one- and
+// two-character), and whole names (surname and given name) drawn at random from the generated list,
+// to read as a parent would. `node sample.mjs [--seed N] [--count N] [SURNAME 男|女 YYYY-MM-DD HH:MM]`;
+// without a child it shows the two sample children. The seed is printed, so a draw can be repeated.
+import { resolve } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { loadData } from './build.mjs';
 import { birthTimeElement } from './lib/bazi.mjs';
@@ -48,15 +50,34 @@ export function draw(list, count, next) {
   return drawn;
 }
 
+/** Every name of a generated list, surname first, group by group. */
+export function wholeNames(surname, groups) {
+  return groups.flatMap((g) =>
+    g.b === 0 ? g.first.map((a) => surname + a) : g.first.flatMap((a) => g.second.map((b) => surname + a + b)),
+  );
+}
+
+/** The child of the command line "王 男 2010-03-05 08:07". */
+export function parseChild([surname, gender, date, time]) {
+  const [year, month, day] = (date ?? '').split('-').map(Number);
+  const [hour, minute] = (time ?? '').split(':').map(Number);
+  if (!['男', '女'].includes(gender) || [year, month, day, hour, minute].some(Number.isNaN)) {
+    throw new Error('a child is given as SURNAME 男|女 YYYY-MM-DD HH:MM');
+  }
+  return { surname, male: gender === '男', year, month, day, hour, minute };
+}
+
 function main() {
-  const { values } = parseArgs({
-    options: { seed: { type: 'string' }, count: { type: 'string', default: '30' } },
+  const { values, positionals } = parseArgs({
+    allowPositionals: true,
+    options: { seed: { type: 'string' }, count: { type: 'string', default: '40' } },
   });
   const seed = values.seed === undefined ? Date.now() % 1000000 : Number(values.seed);
-  const next = random(seed);
   const data = loadData();
+  const children = positionals.length > 0 ? [parseChild(positionals)] : SAMPLE_CHILDREN;
   console.log(`base ${data.base.length}, name characters ${data.kept.length}, seed ${seed}`);
-  for (const child of SAMPLE_CHILDREN) {
+  for (const child of children) {
+    const next = random(seed);
     const list = generatedList(data, child);
     const when = `${child.year}-${child.month}-${child.day} ${child.hour}:${String(child.minute).padStart(2, '0')}`;
     console.log(
@@ -64,8 +85,8 @@ function main() {
         `${list.groups.length} groups, ${list.single} one-character and ${list.double} two-character names, ` +
         `${list.chars.length} characters`,
     );
-    console.log(`  ${draw(list.chars, Number(values.count), next).join(' ')}`);
+    console.log(`  ${draw(wholeNames(child.surname, list.groups), Number(values.count), next).join(' ')}`);
   }
 }
 
-main();
+if (process.argv[1] && import.meta.url === pathToFileURL(resolve(process.argv[1])).href) main();

@@ -15,6 +15,8 @@ const PROPERTY_FILES = {
   kRSKangXi: 'Unihan_RadicalStrokeCounts.txt.bz2',
   kTotalStrokes: 'Unihan_IRGSources.txt.bz2',
   kMandarin: 'Unihan_Readings.txt.bz2',
+  kHanyuPinyin: 'Unihan_Readings.txt.bz2',
+  kXHC1983: 'Unihan_Readings.txt.bz2',
   kCantonese: 'Unihan_Readings.txt.bz2',
   kHanyuPinlu: 'Unihan_Readings.txt.bz2',
   kDefinition: 'Unihan_Readings.txt.bz2',
@@ -158,6 +160,17 @@ export class Unihan {
   /** The first kMandarin reading, or undefined. */
   mandarin(ch) {
     return this.first('kMandarin', ch);
+  }
+
+  /**
+   * Every Mandarin reading Unihan gives ch (kMandarin, kHanyuPinyin, kXHC1983), the latter two
+   * stripped of their dictionary positions ("1458.020:zhāo").
+   */
+  readings(ch) {
+    const listed = ['kMandarin', 'kHanyuPinyin', 'kXHC1983'].flatMap((p) =>
+      (this.value(p, ch) ?? '').split(' ').flatMap((v) => v.slice(v.indexOf(':') + 1).split(',')),
+    );
+    return [...new Set(listed.filter((r) => r !== ''))];
   }
 
   /** The first kCantonese reading (Jyutping), or undefined. */

@@ -96,17 +96,19 @@ export const ELEMENT_TABLE = parseElementTable(readFileSync(new URL('../elements
 
 /**
  * The element of ch: fixed for the stems and branches, else the element table's, else by the method
- * (elementByMethod).
+ * (elementByMethod) with the reading ch has in names.
  */
-export function elementOf(u, ch) {
-  return STEMS_AND_BRANCHES.get(ch) ?? ELEMENT_TABLE.get(ch) ?? elementByMethod(u, ch);
+export function elementOf(u, ch, reading = u.mandarin(ch)) {
+  return STEMS_AND_BRANCHES.get(ch) ?? ELEMENT_TABLE.get(ch) ?? elementByMethod(u, ch, reading);
 }
 
-/** The element of ch by its Kangxi radical when that radical has one, else by its first reading. */
-export function elementByMethod(u, ch) {
+/**
+ * The element of ch by its Kangxi radical when that radical has one, else by its reading (by default
+ * its first one).
+ */
+export function elementByMethod(u, ch, reading = u.mandarin(ch)) {
   const rs = u.radicalStroke(ch);
   if (rs !== undefined && RADICAL_ELEMENTS.has(rs.radical)) return RADICAL_ELEMENTS.get(rs.radical);
-  const reading = u.mandarin(ch);
   if (reading === undefined) throw new Error(`no reading for ${ch}`);
   return elementOfReading(reading, u.cantonese(ch));
 }

@@ -47,8 +47,8 @@ describe('applying a curated list on a small base', () => {
 });
 
 describe('applying a curated list on the real base', () => {
-  const levels = baseLevels(loadUnihan());
   const names = readFileSync(SOURCES.names, 'utf8');
+  const levels = baseLevels(loadUnihan(), characterListOf(names));
   const committed = readFileSync(new URL('../bad4advanced.db', import.meta.url), 'utf8');
 
   test("the builder's own curation list leaves names.txt unchanged", () => {

@@ -7,11 +7,15 @@ import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 import { CURATION_LIST, build, loadData, sampleNameSet } from '../build.mjs';
+import { generatedList } from '../sample.mjs';
 import { FIRST_YEAR, LAST_YEAR, baziKey, days, favourableElement, periodOf } from '../lib/bazi.mjs';
 import { findCryptStream, readDb3 } from '../lib/pack.mjs';
 import { PARTNERS, TEMPLATE_LIMIT } from '../lib/pages.mjs';
 import { modifiedUtf8 } from '../lib/typed.mjs';
 import { independentPillars } from './independent-calendar.mjs';
+
+// The fewest candidate names a spread-out child may be left with.
+const MIN_CANDIDATES = 100;
 
 const DATA = join(dirname(fileURLToPath(import.meta.url)), '../..');
 const cryptStream = findCryptStream();
@@ -36,6 +40,20 @@ function surnameStrokes() {
       for (const s of l.slice(l.indexOf('画') + 1).trim().split('、')) strokes.set(s, i + 1);
     });
   return strokes;
+}
+
+/** Character -> description of the dictionary "h.db3" (records: character, description, frequency value). */
+function dictionaryDescriptions() {
+  const bytes = table('h.db3');
+  const descriptions = new Map();
+  const string = (at) => [bytes.subarray(at + 2, at + 2 + bytes.readUInt16BE(at)).toString('utf8'), at + 2 + bytes.readUInt16BE(at)];
+  for (let i = 0; i < bytes.length; ) {
+    const [ch, afterCh] = string(i);
+    const [description, afterDescription] = string(afterCh);
+    descriptions.set(ch, description);
+    i = afterDescription + 4;
+  }
+  return descriptions;
 }
 
 /** [strokes, element Hanzi, character] of a character database. */
@@ -143,7 +161,7 @@ describe('the built data', () => {
     assert.ok(eliminated.size > 4000);
     for (const name of ['d.db3', 'e.db3']) {
       const entries = databaseEntries(name);
-      assert.ok(entries.length > 1000, name);
+      assert.ok(entries.length > 300, name);
       assert.deepEqual(entries.filter(([, , ch]) => eliminated.has(ch)), [], name);
     }
   });
@@ -157,7 +175,9 @@ describe('the built data', () => {
       i += 2 + bytes.readUInt16BE(i);
       i += 2 + bytes.readUInt16BE(i);
     }
-    assert.equal(chars.size, 6500);
+    // Levels 1 and 2 of the general standard table whole, and the name characters of its level 3.
+    assert.equal(chars.size, loadData().base.length);
+    assert.ok(chars.size > 6500);
     for (const ch of readFileSync(join(DATA, CURATION_LIST), 'utf8')) {
       assert.ok(chars.has(Buffer.from(modifiedUtf8(ch)).toString('hex')), ch);
     }
@@ -165,13 +185,16 @@ describe('the built data', () => {
 
   // [character, in the girls' database, in the boys' database]
   const placement = [
-    // The characters most given in recent years, and names such as 雨桐 and 嘉懿 for either gender.
-    ...[...'梓涵宇轩浩睿萱宸琪昊一子欣怡诗泽嘉佳思俊晨博文铭沐若依语安辰奕熙彤悦琳雨桐懿'].map((c) => [c, true, true]),
-    // Clearly tied to one gender.
-    ['婷', true, false], ['娟', true, false], ['瑶', true, false],
-    ['刚', false, true], ['彪', false, true],
-    // Negative, vulgar, unlucky or odd in a name.
-    ...[...'副赚钉湿螃涤氓铐祟酗死病癌尸鬼贼屁屎尿奸蠢'].map((c) => [c, false, false]),
+    // Neutral characters, so that names such as 雨桐 and 嘉懿 stay possible for either gender.
+    ...[...'梓涵宇睿宸一子嘉思晨文铭沐语安辰奕熙雨桐懿'].map((c) => [c, true, true]),
+    // Girls' characters.
+    ...[...'萱琪欣怡诗佳若依彤悦琳婷娟瑶'].map((c) => [c, true, false]),
+    // Boys' characters.
+    ...[...'轩浩昊泽俊博刚锴铮儒'].map((c) => [c, false, true]),
+    // Negative, vulgar, unlucky or odd in a name; function and everyday words; archaic characters.
+    ...[...'副赚钉湿螃涤氓铐祟酗死病癌尸鬼贼屁屎尿奸蠢之利少中际升让长守周西庠璩鋆宙庚稷翥倬镛萋幽岐鹊'].map(
+      (c) => [c, false, false],
+    ),
   ];
   test('name characters stand in the databases of the genders they suit, and only name characters', () => {
     const girls = new Set(databaseEntries('d.db3').map(([, , ch]) => ch));
@@ -180,6 +203,37 @@ describe('the built data', () => {
       assert.equal(girls.has(ch), girl, `${ch} girls`);
       assert.equal(boys.has(ch), boy, `${ch} boys`);
     }
+  });
+
+  test('every character of the two databases has a description in Chinese, 10 to 40 characters', () => {
+    const descriptions = dictionaryDescriptions();
+    for (const name of ['d.db3', 'e.db3']) {
+      for (const [, , ch] of databaseEntries(name)) {
+        const text = descriptions.get(ch)?.match(/^释义：(.*)$/m)?.[1] ?? '';
+        assert.ok(/^[^A-Za-z]{10,40}$/u.test(text) && /\p{Script=Han}/u.test(text), `${ch}: ${text}`);
+      }
+    }
+  });
+
+  test('a description gives the reading used in names', () => {
+    const descriptions = dictionaryDescriptions();
+    for (const [ch, reading] of [['朝', 'zhāo'], ['子', 'zǐ'], ['泊', 'bó'], ['卓', 'zhuó'], ['晟', 'shèng']]) {
+      assert.ok(descriptions.get(ch).startsWith(`${ch}（${reading}）`), ch);
+    }
+  });
+
+  // Twelve children spread over surnames, both genders, the five elements and the accepted years:
+  // the twelve most common surnames, boy and girl in turn, born 13 years apart at every seventh hour.
+  const children = [...'王李张刘陈杨黄赵吴周徐孙'].map((surname, i) => ({
+    surname, male: i % 2 === 0, year: 1950 + 13 * i, month: 1 + i, day: 3 + 2 * i, hour: (5 + 7 * i) % 24, minute: 10,
+  }));
+  test('spread-out children keep a list of candidate names to choose from', () => {
+    const data = loadData();
+    const counts = children.map((child) => {
+      const list = generatedList(data, child);
+      return `${child.surname}${child.male ? '男' : '女'}${child.year} ${list.single + list.double}`;
+    });
+    assert.deepEqual(counts.filter((c) => Number(c.split(' ')[1]) < MIN_CANDIDATES), []);
   });
 
   test("the sample set's must-include characters stand in its names", () => {

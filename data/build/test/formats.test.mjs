@@ -7,7 +7,7 @@ import {
 } from '../lib/tables.mjs';
 import { BOY, GIRL } from '../lib/fivegrid.mjs';
 import {
-  CLASS_BOTH, CLASS_BOYS, CLASS_GIRLS, curationListText, genderClass, onlyFor,
+  CLASS_BOYS, CLASS_GIRLS, CLASS_NEUTRAL, characterTextsOf, checkClasses, curationListText, genderClass, onlyFor,
 } from '../lib/characters.mjs';
 import { TypedWriter, modifiedUtf8 } from '../lib/typed.mjs';
 import { curationDescription } from '../lib/zidian.mjs';
@@ -72,22 +72,30 @@ describe('text tables', () => {
     assert.equal(strokePatternText([[1, 2, 3], [2, 10, 0]]), '1_2_3\n2_10_0\n');
   });
 
-  test('gender classes', () => {
-    const girls = new Set('云花');
-    const boys = new Set('云刚');
+  const classes = { girls: new Set('花婷'), boys: new Set('刚'), neutral: new Set('云') };
+
+  test('gender classes and the database each class goes to', () => {
     assert.deepEqual(
-      [...'云花刚林'].map((ch) => genderClass(ch, girls, boys)),
-      [CLASS_BOTH, CLASS_GIRLS, CLASS_BOYS, 0],
+      [...'花刚云林'].map((ch) => [genderClass(ch, classes), onlyFor(ch, classes)]),
+      [[CLASS_GIRLS, GIRL], [CLASS_BOYS, BOY], [CLASS_NEUTRAL, null], [0, null]],
     );
   });
 
-  test('one-gender lists', () => {
-    const girlsOnly = new Set('婷娟');
-    const boysOnly = new Set('刚彪');
-    assert.deepEqual(
-      [...'婷刚雨'].map((ch) => onlyFor(ch, girlsOnly, boysOnly)),
-      [GIRL, BOY, null],
-    );
+  test('the classes are disjoint and cover the name list', () => {
+    assert.doesNotThrow(() => checkClasses(new Set('花婷刚云'), classes));
+    const refused = [
+      ['a name character of no class', new Set('花婷刚云雨'), classes, /雨/],
+      ['a character in two classes', new Set('花婷刚云'), { ...classes, neutral: new Set('云花') }, /花/],
+      ['a class character outside the name list', new Set('花刚云'), classes, /婷/],
+    ];
+    for (const [name, names, lists, message] of refused) assert.throws(() => checkClasses(names, lists), message, name);
+  });
+
+  test('hand-made tables of texts by character', () => {
+    const table = characterTextsOf('# comment\n\n朝：zhāo\n梓：梓树，良木。\n');
+    assert.deepEqual([...table], [['朝', 'zhāo'], ['梓', '梓树，良木。']]);
+    assert.throws(() => characterTextsOf('朝：zhāo\n朝：cháo\n'), /second time/);
+    assert.throws(() => characterTextsOf('朝: zhāo\n'), /line 1/);
   });
 
   test('the curation list holds the eliminated characters in base order, nothing between them', () => {

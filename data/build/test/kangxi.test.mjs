@@ -54,8 +54,14 @@ describe('Kangxi stroke counts', () => {
     assert.equal(kangxiStrokes(u, '萬'), 15);
   });
 
-  test('characters that stand in names for a merged traditional character count that one', () => {
-    const cases = { 万: 15, 云: 12, 宁: 14, 胜: 12, 丰: 18, 台: 14, 优: 17, 杰: 12 };
+  test('characters count in the form naming books count, where Unihan gives another', () => {
+    const cases = {
+      // merged traditional characters
+      万: 15, 云: 12, 宁: 14, 胜: 12, 丰: 18, 台: 14, 优: 17, 杰: 12,
+      // a simplified form Unihan also lists as traditional (懷), by-forms taken for the standard one
+      // (凈 for 淨, 勛 for 勳), the Kangxi form 郞, and residuals Unihan counts otherwise (卿 逄)
+      怀: 20, 净: 12, 勋: 16, 郎: 14, 卿: 12, 逄: 14,
+    };
     for (const [ch, strokes] of Object.entries(cases)) assert.equal(kangxiStrokes(u, ch), strokes, ch);
   });
 
