@@ -17,8 +17,9 @@ ensure_packages() {
 
 # What building the program needs.
 BUILD_PACKAGES=(g++ cmake ninja-build zlib1g-dev qt6-base-dev)
-# What running the windows needs on top: a font with the Chinese characters.
-RUN_PACKAGES=(fonts-noto-cjk)
+# What running the windows needs on top: a font with the Chinese characters, and Qt's own texts
+# (context menus, standard buttons) in Chinese.
+RUN_PACKAGES=(fonts-noto-cjk qt6-translations-l10n)
 # What the tests need on top.
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
 # What the fuzz targets need on top: clang and its libFuzzer runtime.

@@ -2,6 +2,8 @@
 
 #include "io/ErrorReport.h"
 
+#include <QLibraryInfo>
+
 #include <cxxabi.h>
 
 #include <exception>
@@ -21,7 +23,11 @@ void Application::reportCurrentException() {
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    // Without the translation installed Qt's texts stay English; the program still works.
+    if (m_qtTexts.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTexts);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

@@ -2,6 +2,7 @@
 
 #include "gui/ChoiceGrid.h"
 #include "gui/FormLayout.h"
+#include "gui/MessageBox.h"
 #include "gui/NameWizard.h"
 #include "gui/PageFrame.h"
 #include "gui/ScrolledChoices.h"
@@ -111,9 +112,14 @@ DecisionPage::DecisionPage(QWidget* parent, NameWizard& wizard, int pageIndex)
 void DecisionPage::initChoices(bool keepGroup) {
     desc1->setPlainText(QStringLiteral("移动鼠标至相应的字上看释义"));
     desc2->clear();
+    const std::vector<std::int32_t> names = namesToShow(keepGroup);
+    // Other names start at the top, lest the first of them be out of sight; the same names only ticked
+    // again stay where the user scrolled to.
+    if (names != m_indices)
+        scrolledChoices->scrollToStart();
     const detail::ChoiceGrid::Rebuild rebuild(scrolledChoices->grid());
     m_shown = 0;
-    for (const std::int32_t i : namesToShow(keepGroup))
+    for (const std::int32_t i : names)
         showEntry(i);
     // Each entry takes two places: the name's button and its link.
     scrolledChoices->grid().deleteWidgetsFrom(2 * static_cast<int>(m_shown));
@@ -198,7 +204,11 @@ void DecisionPage::showEntry(std::int32_t i) {
 void DecisionPage::openTestPage(std::size_t entry) {
     const NameWizardModel& model = *wizard.model;
     const std::u16string& name = model.names[static_cast<std::size_t>(m_indices[entry])];
-    QDesktopServices::openUrl(QUrl(detail::toQString(model.computeTestURL(name))));
+    const QString address = detail::toQString(model.computeTestURL(name));
+    // Without a web browser the address is shown, so that the parent can open it elsewhere.
+    if (!QDesktopServices::openUrl(QUrl(address)))
+        detail::MessageBox::ask(window(), QMessageBox::Warning, QMessageBox::Ok,
+                                QStringLiteral("无法打开网页浏览器，请在浏览器中打开以下网址：\n") + address);
 }
 
 void DecisionPage::apply() {

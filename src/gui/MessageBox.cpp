@@ -14,11 +14,9 @@ struct AnswersInAdvance {
     std::vector<MessageBox::Question> answered;
 };
 
-/// The program speaks Chinese whatever the system's language, its message boxes' buttons included.
+/// Qt's translation reads "确定" and "取消" already, but gives Yes and No a shortcut letter ("是(&Y)").
 void labelButtonsInChinese(QMessageBox& box) {
     const std::pair<QMessageBox::StandardButton, QString> labels[] = {
-        {QMessageBox::Ok, QStringLiteral("确定")},
-        {QMessageBox::Cancel, QStringLiteral("取消")},
         {QMessageBox::Yes, QStringLiteral("是")},
         {QMessageBox::No, QStringLiteral("否")},
     };
@@ -26,6 +24,12 @@ void labelButtonsInChinese(QMessageBox& box) {
         if (QAbstractButton* shown = box.button(button))
             shown->setText(label);
     }
+}
+
+/// The window system shows the executable's file name in the title bar of a window without a title;
+/// a blank title shows nothing.
+QString shownTitle(const QString& title) {
+    return title.isEmpty() ? QStringLiteral(" ") : title;
 }
 
 AnswersInAdvance& answersInAdvance() {
@@ -45,8 +49,10 @@ QMessageBox::StandardButton MessageBox::ask(QWidget* parent, QMessageBox::Icon i
         answers.answered.push_back({icon, buttons, text, title});
         return answer;
     }
-    QMessageBox box(icon, title, text, buttons, parent);
+    QMessageBox box(icon, shownTitle(title), text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
+    // An address or a label in a box can be copied from it.
+    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
     labelButtonsInChinese(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -37,6 +37,9 @@ using detail::FormAttachment;
 using Edge = FormAttachment::Edge;
 
 constexpr QSize kWindowSize(900, 675);
+/// The smallest wizard in which no page places two widgets over each other or beyond its edge, with
+/// the widest top bar (an address of 16 characters, a candidate count of five digits).
+constexpr QSize kWizardMinimumSize(840, 445);
 
 /// A picture of the installation; a missing or unreadable one ends the start-up.
 QPixmap loadPicture(const QString& path) {
@@ -151,6 +154,7 @@ void NameWizard::createTrueContents() {
     delete shell->layout();
     qDeleteAll(shell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     bar = nullptr;
+    shell->setMinimumSize(kWizardMinimumSize);
     auto* form = new detail::FormLayout(shell.get());
     QWidget* window = shell.get();
 

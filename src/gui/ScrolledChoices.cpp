@@ -3,6 +3,7 @@
 #include "gui/ChoiceGrid.h"
 
 #include <QResizeEvent>
+#include <QScrollBar>
 
 namespace onymix::detail {
 
@@ -15,6 +16,11 @@ ScrolledChoices::ScrolledChoices(QWidget* parent, ColumnRule columnRule)
     // The content fills the area and grows beyond it, with scroll bars, when its widgets need more.
     setWidgetResizable(true);
     setWidget(choices);
+}
+
+void ScrolledChoices::scrollToStart() {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
 }
 
 bool ScrolledChoices::event(QEvent* event) {

@@ -21,6 +21,8 @@ public:
 
     QWidget* choices() const { return widget(); }
     ChoiceGrid& grid() const { return *m_grid; }
+    /// Scrolls to the top left corner.
+    void scrollToStart();
 
 protected:
     /// Watches the area's own resizes: resizeEvent() would report the viewport's.

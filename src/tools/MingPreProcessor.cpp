@@ -30,6 +30,8 @@ using detail::FormAttachment;
 using detail::FormData;
 
 constexpr QSize windowSize(900, 675);
+/// The smallest window in which no two widgets overlap and none reaches beyond its edge.
+constexpr QSize kMinimumSize(710, 135);
 /// Each column of check buttons gets a strip this wide of the scrolled area.
 constexpr int columnWidth = 50;
 
@@ -103,6 +105,7 @@ void MingPreProcessor::createContents() {
     shell = std::make_unique<QWidget>();
     shell->setWindowTitle(QStringLiteral("字库处理"));
     shell->resize(windowSize);
+    shell->setMinimumSize(kMinimumSize);
     shell->move(detail::centredPosition(shell->screen()->geometry().size(), windowSize));
     auto* layout = new detail::FormLayout(shell.get());
 

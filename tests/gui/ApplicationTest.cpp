@@ -1,12 +1,17 @@
 #include "gui/Application.h"
 
+#include <QAction>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -55,4 +60,21 @@ TEST(Application, AnExceptionInsideAModalDialogEndsTheOuterLoopToo) {
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "std::runtime_error: inside\n");
     EXPECT_TRUE(dialogReturned);
+}
+
+TEST(Application, QtsOwnTextsReadInChinese) {
+    QLineEdit field;
+    const std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
+    int entries = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->isSeparator())
+            continue;
+        ++entries;
+        // A translated entry keeps only its shortcut letter in Latin script, as in "撤销(&U)".
+        QString text = action->text();
+        text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|\\t.*$")));
+        EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("\\p{Han}")))) << text.toStdString();
+    }
+    EXPECT_GE(entries, 7) << "undo, redo, cut, copy, paste, delete, select all";
 }

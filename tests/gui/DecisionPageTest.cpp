@@ -2,6 +2,7 @@
 
 #include "gui/ChoiceGrid.h"
 #include "gui/DecisionPage.h"
+#include "gui/MessageBox.h"
 #include "gui/ScrolledChoices.h"
 #include "gui/TextConversion.h"
 
@@ -10,18 +11,21 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QUrl>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <utility>
 
 using namespace onymix::test;
 using namespace Qt::StringLiterals;
+using onymix::detail::MessageBox;
 using onymix::gui::DecisionPage;
 using onymix::gui::NameWizard;
 using onymix::gui::NameWizardModel;
@@ -174,6 +178,64 @@ TEST(DecisionPage, TheLinkOfANameOpensItsTestPage) {
     ASSERT_EQ(recorder.urls.size(), 1U);
     ASSERT_EQ(model.names[1].size(), 2U);
     EXPECT_EQ(recorder.urls[0], QUrl(onymix::detail::toQString(model.computeTestURL(model.names[1]))));
+}
+
+TEST(DecisionPage, ALinkThatCannotOpenShowsItsAddress) {
+    const auto wizard = openOn({namesStartingWith(u'甲', 2)});
+    const NameWizardModel& model = *wizard->model;
+    auto* link = qobject_cast<QLabel*>(wizard->decisionPage->choices->layout()->itemAt(1)->widget());
+    ASSERT_NE(link, nullptr);
+
+    // The offscreen platform opens no address.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(link, Qt::LeftButton, {}, QPoint(link->sizeHint().width() / 2, link->height() / 2));
+    const std::vector<MessageBox::Question> asked = MessageBox::takeAnswered();
+    ASSERT_EQ(asked.size(), 1U);
+    EXPECT_TRUE(asked[0].text.contains(onymix::detail::toQString(model.computeTestURL(model.names[0]))))
+        << asked[0].text.toStdString();
+}
+
+TEST(DecisionPage, OtherNamesStartAtTheTopWhileTheSameNamesKeepTheirPlace) {
+    struct Case {
+        const char* name;
+        std::vector<NameGroup> groups;
+        std::function<void(NameWizard&)> rebuild;
+        bool atTop;
+    };
+    const Case cases[] = {
+        {"the next group",
+         {namesStartingWith(u'甲', 60), namesStartingWith(u'乙', 60)},
+         [](NameWizard& wizard) { apply(*wizard.decisionPage); },
+         true},
+        {"the whole list once it is short",
+         {namesStartingWith(u'甲', 30), namesStartingWith(u'乙', 22)},
+         [](NameWizard& wizard) {
+             shownButtons(*wizard.decisionPage->choices).front()->setChecked(false);
+             shownButtons(*wizard.decisionPage->choices).back()->setChecked(false);
+             apply(*wizard.decisionPage);
+         },
+         true},
+        {"the same group again, by the tabs",
+         {namesStartingWith(u'甲', 60), namesStartingWith(u'乙', 60)},
+         [](NameWizard& wizard) {
+             shownButtons(*wizard.decisionPage->choices).front()->setChecked(false);
+             showPage(wizard, 3);
+             showPage(wizard, 4);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto wizard = openOn(c.groups);
+        QScrollBar& bar = *wizard->decisionPage->scrolledChoices->verticalScrollBar();
+        ASSERT_GT(bar.maximum(), 0) << "the names must not fit the area";
+        bar.setValue(bar.maximum());
+        const int scrolled = bar.value();
+        c.rebuild(*wizard);
+        settle();
+        EXPECT_EQ(bar.value(), c.atTop ? 0 : scrolled);
+        EXPECT_TRUE(shownButtons(*wizard->decisionPage->choices).front()->isChecked());
+    }
 }
 
 TEST(DecisionPage, ColoursMustIncludeNamesAndDescribesTheCharactersUnderTheMouse) {

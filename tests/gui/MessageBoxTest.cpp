@@ -10,13 +10,16 @@
 using onymix::detail::MessageBox;
 using onymix::detail::onNextDialog;
 
-TEST(MessageBox, ShowsTheQuestionWithAnEmptyTitleAndReturnsTheButtonPressed) {
+TEST(MessageBox, ShowsTheQuestionWithABlankTitleAndReturnsTheButtonPressed) {
     onNextDialog([](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(box->windowTitle().isEmpty());
+        // An empty title would let the window system show the executable's name instead.
+        EXPECT_FALSE(box->windowTitle().isEmpty());
+        EXPECT_TRUE(box->windowTitle().trimmed().isEmpty());
         EXPECT_EQ(box->text(), QStringLiteral("您的筛选结果没有存盘，需要存盘吗？"));
         EXPECT_EQ(box->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(box->textInteractionFlags().testFlag(Qt::TextSelectableByMouse)) << "it can be copied";
         EXPECT_EQ(box->icon(), QMessageBox::Warning);
         EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(box->button(QMessageBox::Yes)->text(), QStringLiteral("是"));

@@ -6,11 +6,17 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QImage>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimeEdit>
 #include <QTimer>
 
 #include <array>
@@ -70,6 +76,22 @@ void whenBuilt(gui::NameWizard& wizard, std::function<void()> act) {
             QApplication::exit(1);
         else
             return true;
+        return false;
+    });
+}
+
+void answerUserInfo(const ChildData& child, std::function<void()> beforeOk) {
+    repeatWhile([child, beforeOk = std::move(beforeOk)] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return true;
+        dialog->findChild<QLineEdit*>(QStringLiteral("surname"))->setText(child.surname);
+        dialog->findChild<QComboBox*>(QStringLiteral("gender"))->setCurrentIndex(child.male ? 0 : 1);
+        dialog->findChild<QDateEdit*>(QStringLiteral("birthDate"))->setDate(child.birthDate);
+        dialog->findChild<QTimeEdit*>(QStringLiteral("birthTime"))->setTime(child.birthTime);
+        if (beforeOk)
+            beforeOk();
+        dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
         return false;
     });
 }

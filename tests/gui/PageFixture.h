@@ -4,7 +4,9 @@
 
 #include "gui/NameWizard.h"
 
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 #include <functional>
 #include <memory>
@@ -38,6 +40,17 @@ void repeatWhile(std::function<bool()> step);
 /// Runs `act` on the event loop of the wizard's open() once the wizard has replaced the splash. A
 /// wizard not built within 20 seconds ends that loop with status 1 instead, without `act`.
 void whenBuilt(gui::NameWizard& wizard, std::function<void()> act);
+
+/// What a parent enters in the child's data dialog of the partner editions.
+struct ChildData {
+    QString surname;
+    bool male = true;
+    QDate birthDate;
+    QTime birthTime;
+};
+
+/// Answers the child's data dialog once it opens: fills it in, calls `beforeOk` and presses 确定.
+void answerUserInfo(const ChildData& child, std::function<void()> beforeOk = {});
 
 /// Opens the full edition on the working directory and returns once its wizard stands: the window is
 /// shown and the event loop has stopped, so that the caller acts on the widgets directly.

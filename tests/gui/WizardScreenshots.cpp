@@ -6,32 +6,13 @@
 
 #include "PageFixture.h"
 
-#include <QComboBox>
-#include <QDateEdit>
-#include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTimeEdit>
 
 #include <cstdio>
 
 namespace {
 
 using onymix::gui::NameWizardEskar;
-
-void answerUserInfo() {
-    onymix::test::repeatWhile([] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return true;
-        dialog->findChild<QLineEdit*>(QStringLiteral("surname"))->setText(QStringLiteral("王"));
-        dialog->findChild<QDateEdit*>(QStringLiteral("birthDate"))->setDate(QDate(2010, 3, 5));
-        dialog->findChild<QTimeEdit*>(QStringLiteral("birthTime"))->setTime(QTime(8, 7));
-        dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
-        return false;
-    });
-}
 
 void grabPages(NameWizardEskar& wizard, const QString& directory) {
     onymix::test::whenBuilt(wizard, [&wizard, directory] {
@@ -51,7 +32,7 @@ int main(int argc, char** argv) {
     onymix::gui::Application application(argc, argv);
     const QString directory = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     NameWizardEskar wizard;
-    answerUserInfo();
+    onymix::test::answerUserInfo({QStringLiteral("王"), true, QDate(2010, 3, 5), QTime(8, 7)});
     grabPages(wizard, directory);
     wizard.open();
     return 0;

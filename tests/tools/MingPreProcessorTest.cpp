@@ -1,6 +1,7 @@
 #include "tools/MingPreProcessor.h"
 
 #include "CurationFixtures.h"
+#include "WindowFit.h"
 
 #include "gui/WindowCentring.h"
 
@@ -90,6 +91,19 @@ TEST_F(CurationWindow, IsTitledSizedAndCentredOnTheWholeMonitor) {
     EXPECT_EQ(window().size(), QSize(900, 675));
     const QSize monitor = window().screen()->geometry().size();
     EXPECT_EQ(window().pos(), QPoint((monitor.width() - 900) / 2, (monitor.height() - 675) / 2));
+}
+
+// Runs at the normal scale and, as its own CTest entry, at twice the scale.
+TEST_F(CurationWindow, MinimumSizeIsTheSmallestAtWhichNoWidgetsOverlap) {
+    QStringList faults;
+    const auto fits = [this, &faults] {
+        QApplication::processEvents();
+        faults = onymix::test::misfits(window());
+        return faults.isEmpty();
+    };
+    ASSERT_TRUE(fits()) << faults.join(u'\n').toStdString();
+    const QSize smallest = onymix::test::smallestFittingSize(window(), 10, fits);
+    EXPECT_EQ(window().minimumSize(), smallest) << "one step smaller: " << faults.join(u'\n').toStdString();
 }
 
 TEST_F(CurationWindow, WidgetsFollowTheirAttachments) {
@@ -203,6 +217,8 @@ TEST_F(CurationWindow, MovingTheMouseOverACharacterShowsItsDescription) {
 
 TEST_F(CurationWindow, ColumnsAreFiftyPixelStripsOfTheScrolledArea) {
     auto& area = child<QScrollArea>("scrolledChoices");
+    // The rule is tried on areas narrower than the window's minimum size allows.
+    window().setMinimumSize(0, 0);
     for (const int width : {900, 500, 240, 40}) {
         window().resize(width, 675);
         QApplication::processEvents();
