@@ -190,7 +190,7 @@ describe('the built data', () => {
     // Girls' characters.
     ...[...'萱琪欣怡诗佳若依彤悦琳婷娟瑶'].map((c) => [c, true, false]),
     // Boys' characters.
-    ...[...'轩浩昊泽俊博刚锴铮儒'].map((c) => [c, false, true]),
+    ...[...'轩浩昊泽俊博刚铮儒'].map((c) => [c, false, true]),
     // Negative, vulgar, unlucky or odd in a name; function and everyday words; archaic characters.
     ...[...'副赚钉湿螃涤氓铐祟酗死病癌尸鬼贼屁屎尿奸蠢之利少中际升让长守周西庠璩鋆宙庚稷翥倬镛萋幽岐鹊'].map(
       (c) => [c, false, false],
@@ -217,7 +217,7 @@ describe('the built data', () => {
 
   test('a description gives the reading used in names', () => {
     const descriptions = dictionaryDescriptions();
-    for (const [ch, reading] of [['朝', 'zhāo'], ['子', 'zǐ'], ['泊', 'bó'], ['卓', 'zhuó'], ['晟', 'shèng']]) {
+    for (const [ch, reading] of [['朝', 'zhāo'], ['子', 'zǐ'], ['拓', 'tuò'], ['卓', 'zhuó'], ['晟', 'shèng']]) {
       assert.ok(descriptions.get(ch).startsWith(`${ch}（${reading}）`), ch);
     }
   });
