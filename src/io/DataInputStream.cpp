@@ -58,8 +58,12 @@ char16_t DataInputStream::readChar() {
 std::int32_t DataInputStream::readInt() {
     std::array<std::uint8_t, 4> b{};
     readFully(b);
-    return static_cast<std::int32_t>(std::uint32_t{b[0]} << 24 | std::uint32_t{b[1]} << 16 |
-                                     std::uint32_t{b[2]} << 8 | std::uint32_t{b[3]});
+    return bigEndianInt(b.data());
+}
+
+std::int32_t DataInputStream::bigEndianInt(const std::uint8_t* bytes) {
+    return static_cast<std::int32_t>(std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
+                                     std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]});
 }
 
 std::u16string DataInputStream::readUTF() {

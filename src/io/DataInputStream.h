@@ -27,6 +27,8 @@ public:
     std::uint16_t readUnsignedShort();
     char16_t readChar();
     std::int32_t readInt();
+    /// The 32-bit signed integer of four big-endian bytes, as readInt() reads it.
+    static std::int32_t bigEndianInt(const std::uint8_t* bytes);
     std::u16string readUTF();
 
 private:

@@ -1,5 +1,7 @@
 #include "model/BirthTimeTable.h"
 
+#include "io/DataInputStream.h"
+
 #include <algorithm>
 #include <array>
 
@@ -8,11 +10,6 @@ namespace onymix::detail {
 namespace {
 
 constexpr std::size_t recordSize = 5;
-
-std::int32_t bigEndianInt(const std::uint8_t* bytes) {
-    return static_cast<std::int32_t>(std::uint32_t{bytes[0]} << 24 | std::uint32_t{bytes[1]} << 16 |
-                                     std::uint32_t{bytes[2]} << 8 | std::uint32_t{bytes[3]});
-}
 
 } // namespace
 
@@ -44,7 +41,7 @@ void BirthTimeTable::load(gui::InputStream& in) {
         held += static_cast<std::size_t>(count);
         const std::size_t whole = held - held % recordSize;
         for (std::size_t at = 0; at < whole; at += recordSize)
-            assign(bigEndianInt(&buffer[at]), static_cast<std::int8_t>(buffer[at + 4]));
+            assign(gui::DataInputStream::bigEndianInt(&buffer[at]), static_cast<std::int8_t>(buffer[at + 4]));
         std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(whole),
                   buffer.begin() + static_cast<std::ptrdiff_t>(held), buffer.begin());
         held -= whole;
