@@ -42,19 +42,27 @@ function surnameStrokes() {
   return strokes;
 }
 
-/** Character -> description of the dictionary "h.db3" (records: character, description, frequency value). */
-function dictionaryDescriptions() {
-  const bytes = table('h.db3');
-  const descriptions = new Map();
-  const string = (at) => [bytes.subarray(at + 2, at + 2 + bytes.readUInt16BE(at)).toString('utf8'), at + 2 + bytes.readUInt16BE(at)];
-  for (let i = 0; i < bytes.length; ) {
-    const [ch, afterCh] = string(i);
-    const [description, afterDescription] = string(afterCh);
-    descriptions.set(ch, description);
-    i = afterDescription + 4;
+/**
+ * The records of a typed table, each `strings` counted strings (a 16-bit byte count and modified
+ * UTF-8, given as their bytes) followed by `trailing` bytes of other fields.
+ */
+function typedRecords(bytes, strings, trailing = 0) {
+  const records = [];
+  for (let i = 0; i < bytes.length; i += trailing) {
+    const record = [];
+    for (let s = 0; s < strings; s++) {
+      const count = bytes.readUInt16BE(i);
+      record.push(bytes.subarray(i + 2, i + 2 + count));
+      i += 2 + count;
+    }
+    records.push(record);
   }
-  return descriptions;
+  return records;
 }
+
+/** Character -> description of the dictionary "h.db3" (records: character, description, frequency value). */
+const dictionaryDescriptions = () =>
+  new Map(typedRecords(table('h.db3'), 2, 4).map((strings) => strings.map((b) => b.toString('utf8'))));
 
 /** [strokes, element Hanzi, character] of a character database. */
 function databaseEntries(name) {
@@ -70,9 +78,13 @@ function databaseEntries(name) {
 describe('the built data', () => {
   let fresh;
   let written;
+  let data;
+  let descriptions;
   before(() => {
     fresh = mkdtempSync(join(tmpdir(), 'lanvemo-data-'));
     written = build({ out: fresh, cryptStream });
+    data = loadData();
+    descriptions = dictionaryDescriptions();
   });
   after(() => rmSync(fresh, { recursive: true, force: true }));
 
@@ -167,16 +179,10 @@ describe('the built data', () => {
   });
 
   test('the curation dictionary holds the whole base, eliminated characters included', () => {
-    // Records of two strings, each a 16-bit byte count and modified UTF-8: the character's bytes.
-    const bytes = readFileSync(join(DATA, 'zidian.db'));
-    const chars = new Set();
-    for (let i = 0; i < bytes.length; ) {
-      chars.add(bytes.subarray(i + 2, i + 2 + bytes.readUInt16BE(i)).toString('hex'));
-      i += 2 + bytes.readUInt16BE(i);
-      i += 2 + bytes.readUInt16BE(i);
-    }
+    // Records of two strings, the character and its description: the character's bytes.
+    const chars = new Set(typedRecords(readFileSync(join(DATA, 'zidian.db')), 2).map(([ch]) => ch.toString('hex')));
     // Levels 1 and 2 of the general standard table whole, and the name characters of its level 3.
-    assert.equal(chars.size, loadData().base.length);
+    assert.equal(chars.size, data.base.length);
     assert.ok(chars.size > 6500);
     for (const ch of readFileSync(join(DATA, CURATION_LIST), 'utf8')) {
       assert.ok(chars.has(Buffer.from(modifiedUtf8(ch)).toString('hex')), ch);
@@ -206,7 +212,6 @@ describe('the built data', () => {
   });
 
   test('every character of the two databases has a description in Chinese, 10 to 40 characters', () => {
-    const descriptions = dictionaryDescriptions();
     for (const name of ['d.db3', 'e.db3']) {
       for (const [, , ch] of databaseEntries(name)) {
         const text = descriptions.get(ch)?.match(/^释义：(.*)$/m)?.[1] ?? '';
@@ -216,7 +221,6 @@ describe('the built data', () => {
   });
 
   test('a description gives the reading used in names', () => {
-    const descriptions = dictionaryDescriptions();
     for (const [ch, reading] of [['朝', 'zhāo'], ['子', 'zǐ'], ['拓', 'tuò'], ['卓', 'zhuó'], ['晟', 'shèng']]) {
       assert.ok(descriptions.get(ch).startsWith(`${ch}（${reading}）`), ch);
     }
@@ -228,7 +232,6 @@ describe('the built data', () => {
     surname, male: i % 2 === 0, year: 1950 + 13 * i, month: 1 + i, day: 3 + 2 * i, hour: (5 + 7 * i) % 24, minute: 10,
   }));
   test('spread-out children keep a list of candidate names to choose from', () => {
-    const data = loadData();
     const counts = children.map((child) => {
       const list = generatedList(data, child);
       return `${child.surname}${child.male ? '男' : '女'}${child.year} ${list.single + list.double}`;
@@ -237,7 +240,7 @@ describe('the built data', () => {
   });
 
   test("the sample set's must-include characters stand in its names", () => {
-    const sample = sampleNameSet(loadData());
+    const sample = sampleNameSet(data);
     assert.ok(sample.groups.length > 0);
     assert.ok(sample.firstIncluded.length > 0 && sample.lastIncluded.length > 0);
     const firsts = new Set(sample.groups.flatMap((g) => g.first));
