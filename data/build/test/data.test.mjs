@@ -192,11 +192,11 @@ describe('the built data', () => {
   // [character, in the girls' database, in the boys' database]
   const placement = [
     // Neutral characters, so that names such as 雨桐 and 嘉懿 stay possible for either gender.
-    ...[...'梓涵宇睿宸一子嘉思晨文铭沐语安辰奕熙雨桐懿'].map((c) => [c, true, true]),
+    ...[...'梓涵宇睿宸一子嘉思晨文铭沐语安辰奕熙雨桐懿斯梵'].map((c) => [c, true, true]),
     // Girls' characters.
-    ...[...'萱琪欣怡诗佳若依彤悦琳婷娟瑶'].map((c) => [c, true, false]),
+    ...[...'萱琪欣怡诗佳若依彤悦琳婷娟瑶婵湘涓'].map((c) => [c, true, false]),
     // Boys' characters.
-    ...[...'轩浩昊泽俊博刚铮儒'].map((c) => [c, false, true]),
+    ...[...'轩浩昊泽俊博铮儒融桓'].map((c) => [c, false, true]),
     // Negative, vulgar, unlucky or odd in a name; function and everyday words; archaic characters.
     ...[...'副赚钉湿螃涤氓铐祟酗死病癌尸鬼贼屁屎尿奸蠢之利少中际升让长守周西庠璩鋆宙庚稷翥倬镛萋幽岐鹊'].map(
       (c) => [c, false, false],
