@@ -200,7 +200,9 @@ void NameWizard::createTrueContents() {
                                 .top = FormAttachment::to(info, 24),
                                 .bottom = FormAttachment::at(100, 0)});
 
-    // Each page fills itself from the model as it is built.
+    // The pages that list candidates stay empty until shown, when rebuild() fills them (every way to a
+    // page passes there): filled while hidden, their hundreds of buttons would be built, polished and
+    // measured at start-up only to be rebuilt before anyone sees them.
     pages = {};
     const auto addPage = [this](PageBase* page, const QString& text, int index) {
         tabFolder->addTab(page, text);
