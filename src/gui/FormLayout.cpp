@@ -85,8 +85,9 @@ private:
     /// `preferred` gives the widget's preferred length; it is asked only when the attachments leave
     /// the length open, since a preferred size can cost a text layout or a whole page's sizes.
     template <typename Preferred>
-    Span solveSpan(const std::optional<FormAttachment>& leading, const std::optional<FormAttachment>& trailing,
-                   const Preferred& preferred, bool isHorizontal) {
+    Span solveSpan(const std::optional<FormAttachment>& leading,
+                   const std::optional<FormAttachment>& trailing, const Preferred& preferred,
+                   bool isHorizontal) {
         const auto isCentred = [](const std::optional<FormAttachment>& a) {
             return a && a->sibling() && a->edge() == FormAttachment::Edge::Centre;
         };
@@ -114,7 +115,8 @@ private:
             m_xState[i] = State::InProgress;
             const FormData& data = m_entries[i].data;
             const QLayoutItem* item = m_entries[i].item;
-            m_x[i] = solveSpan(data.left, data.right, [item] { return item->sizeHint().width(); }, true);
+            m_x[i] = solveSpan(
+                data.left, data.right, [item] { return item->sizeHint().width(); }, true);
             m_xState[i] = State::Done;
         }
         return m_x[i];
