@@ -102,7 +102,6 @@ CharPageBase::CharPageBase(QWidget* parent, NameWizard& wizard, int pageIndex)
     connect(buttonSelectAll, &QPushButton::clicked, this, [this] { detail::tickAll(m_buttons, true); });
     connect(buttonSelectNone, &QPushButton::clicked, this, [this] { detail::tickAll(m_buttons, false); });
     connect(buttonExecute, &QPushButton::clicked, this, &CharPageBase::doSelection);
-    // The subclasses fill the page once they are complete: the counts come through their bindings.
 }
 
 void CharPageBase::initChoices() {

@@ -106,7 +106,6 @@ DecisionPage::DecisionPage(QWidget* parent, NameWizard& wizard, int pageIndex)
     connect(selectAll, &QPushButton::clicked, this, [this] { detail::tickAll(m_buttons, true); });
     connect(selectNone, &QPushButton::clicked, this, [this] { detail::tickAll(m_buttons, false); });
     connect(execute, &QPushButton::clicked, this, &DecisionPage::apply);
-    initChoices(false);
 }
 
 void DecisionPage::initChoices(bool keepGroup) {

@@ -22,7 +22,7 @@ namespace onymix::gui {
 /// shown, and every application of the ticks moves on to the following groups, round and round.
 class DecisionPage : public PageBase {
 public:
-    /// Builds the page and fills it from the model.
+    /// Builds the page empty: the wizard fills it each time it is shown.
     DecisionPage(QWidget* parent, NameWizard& wizard, int pageIndex);
 
     /// True unless names are unticked and the user declines to leave them unapplied.

@@ -5,9 +5,7 @@
 namespace onymix::gui {
 
 FirstCharPage::FirstCharPage(QWidget* parent, NameWizard& wizard, int pageIndex)
-    : CharPageBase(parent, wizard, pageIndex) {
-    initChoices();
-}
+    : CharPageBase(parent, wizard, pageIndex) {}
 
 const NameWizardModel::CharCounts& FirstCharPage::getCharCounts() const {
     return wizard.model->firstCharCounts;

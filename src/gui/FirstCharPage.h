@@ -7,7 +7,7 @@ namespace onymix::gui {
 /// The character page of the first position of the given names.
 class FirstCharPage : public CharPageBase {
 public:
-    /// Builds the page and fills it from the model.
+    /// Builds the page empty: the wizard fills it each time it is shown.
     FirstCharPage(QWidget* parent, NameWizard& wizard, int pageIndex);
 
     const NameWizardModel::CharCounts& getCharCounts() const override;

@@ -82,24 +82,30 @@ private:
         return {other.start + (other.length - length) / 2 + attachment.offset(), length};
     }
 
+    /// `preferred` gives the widget's preferred length; it is asked only when the attachments leave
+    /// the length open, since a preferred size can cost a text layout or a whole page's sizes.
+    template <typename Preferred>
     Span solveSpan(const std::optional<FormAttachment>& leading,
-                   const std::optional<FormAttachment>& trailing, int preferred, bool isHorizontal) {
+                   const std::optional<FormAttachment>& trailing, const Preferred& preferred,
+                   bool isHorizontal) {
         const auto isCentred = [](const std::optional<FormAttachment>& a) {
             return a && a->sibling() && a->edge() == FormAttachment::Edge::Centre;
         };
         if (isCentred(leading))
-            return centred(*leading, preferred, isHorizontal);
+            return centred(*leading, preferred(), isHorizontal);
         if (isCentred(trailing))
-            return centred(*trailing, preferred, isHorizontal);
+            return centred(*trailing, preferred(), isHorizontal);
         if (leading && trailing) {
             const int start = coordinate(*leading, true, isHorizontal);
             return {start, std::max(0, coordinate(*trailing, false, isHorizontal) - start)};
         }
         if (leading)
-            return {coordinate(*leading, true, isHorizontal), preferred};
-        if (trailing)
-            return {coordinate(*trailing, false, isHorizontal) - preferred, preferred};
-        return {isHorizontal ? m_area.x() : m_area.y(), preferred};
+            return {coordinate(*leading, true, isHorizontal), preferred()};
+        if (trailing) {
+            const int length = preferred();
+            return {coordinate(*trailing, false, isHorizontal) - length, length};
+        }
+        return {isHorizontal ? m_area.x() : m_area.y(), preferred()};
     }
 
     Span horizontal(qsizetype i) {
@@ -108,7 +114,9 @@ private:
         if (m_xState[i] == State::Open) {
             m_xState[i] = State::InProgress;
             const FormData& data = m_entries[i].data;
-            m_x[i] = solveSpan(data.left, data.right, m_entries[i].item->sizeHint().width(), true);
+            const QLayoutItem* item = m_entries[i].item;
+            m_x[i] = solveSpan(
+                data.left, data.right, [item] { return item->sizeHint().width(); }, true);
             m_xState[i] = State::Done;
         }
         return m_x[i];
@@ -121,9 +129,16 @@ private:
             m_yState[i] = State::InProgress;
             const Entry& entry = m_entries[i];
             // A widget stretched between both sides may need more height when narrower (wrapped text).
-            int preferred = entry.item->sizeHint().height();
-            if (entry.data.left && entry.data.right && entry.item->hasHeightForWidth())
-                preferred = entry.item->heightForWidth(horizontal(i).length);
+            // Given no width, as in the preferred-size pass whose area has none, it keeps its preferred
+            // height: a text wrapped at no width would be laid out a character a line, for nothing.
+            const auto preferred = [this, i, &entry] {
+                if (entry.data.left && entry.data.right && entry.item->hasHeightForWidth()) {
+                    const int width = horizontal(i).length;
+                    if (width > 0)
+                        return entry.item->heightForWidth(width);
+                }
+                return entry.item->sizeHint().height();
+            };
             m_y[i] = solveSpan(entry.data.top, entry.data.bottom, preferred, false);
             m_yState[i] = State::Done;
         }
@@ -150,7 +165,8 @@ FormLayout::~FormLayout() {
 
 void FormLayout::addWidget(QWidget* widget, const FormData& data) {
     addChildWidget(widget);
-    m_entries.append({new QWidgetItem(widget), data});
+    // The item keeps the widget's size hints until the widget reports a change, as Qt's own layouts do.
+    m_entries.append({new QWidgetItemV2(widget), data});
     invalidate();
 }
 

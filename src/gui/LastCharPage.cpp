@@ -5,9 +5,7 @@
 namespace onymix::gui {
 
 LastCharPage::LastCharPage(QWidget* parent, NameWizard& wizard, int pageIndex)
-    : CharPageBase(parent, wizard, pageIndex) {
-    initChoices();
-}
+    : CharPageBase(parent, wizard, pageIndex) {}
 
 const NameWizardModel::CharCounts& LastCharPage::getCharCounts() const {
     return wizard.model->lastCharCounts;

@@ -7,7 +7,7 @@ namespace onymix::gui {
 /// The character page of the last position of the given names.
 class LastCharPage : public CharPageBase {
 public:
-    /// Builds the page and fills it from the model.
+    /// Builds the page empty: the wizard fills it each time it is shown.
     LastCharPage(QWidget* parent, NameWizard& wizard, int pageIndex);
 
     const NameWizardModel::CharCounts& getCharCounts() const override;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
@@ -28,6 +29,8 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTimer>
+
+#include <future>
 
 namespace onymix::gui {
 
@@ -48,6 +51,27 @@ QPixmap loadPicture(const QString& path) {
         throw IOException("cannot read the picture " + path.toStdString());
     return picture;
 }
+
+/// Starts decoding a picture of the installation on a worker thread; take() waits for it. Decoding the
+/// splash takes as long as loading the fonts, which the window does meanwhile.
+class PictureDecoding {
+public:
+    explicit PictureDecoding(QString path)
+        : m_path(std::move(path)),
+          m_image(std::async(std::launch::async, [path = m_path] { return QImage(path); })) {}
+
+    /// The picture; a missing or unreadable one ends the start-up.
+    QPixmap take() {
+        const QImage image = m_image.get();
+        if (image.isNull())
+            throw IOException("cannot read the picture " + m_path.toStdString());
+        return QPixmap::fromImage(image);
+    }
+
+private:
+    QString m_path;
+    std::future<QImage> m_image;
+};
 
 /// What the naming model shows before it ends the process on a damaged installation.
 void showDataError(std::u16string_view message) {
@@ -109,6 +133,7 @@ void NameWizard::open() {
 }
 
 void NameWizard::createContents() {
+    PictureDecoding splash(QStringLiteral("images/splash.jpg"));
     shell = std::make_unique<QWidget>();
     shell->setWindowTitle(QStringLiteral("Lanvemo"));
     shell->resize(kWindowSize);
@@ -116,12 +141,8 @@ void NameWizard::createContents() {
     shell->setWindowIcon(loadPicture(QStringLiteral("images/logo_s.gif")));
     auto* form = new detail::FormLayout(shell.get());
 
-    // Placed as if the window's inside were 900 x 675, so that it sits in the middle whatever the frame.
-    const QPixmap splash = loadPicture(QStringLiteral("images/splash.jpg"));
+    // Made first, so that the texts stand in front of it; placed once decoded.
     auto* picture = new QLabel(shell.get());
-    picture->setPixmap(splash);
-    form->addWidget(picture, {.left = FormAttachment::at(0, (kWindowSize.width() - splash.width()) / 2),
-                              .top = FormAttachment::at(0, (kWindowSize.height() - splash.height()) / 2)});
 
     bar = new QProgressBar(shell.get());
     bar->setRange(0, 100);
@@ -136,6 +157,15 @@ void NameWizard::createContents() {
     reading->setFont(largeFont);
     form->addWidget(
         reading, {.left = FormAttachment::to(bar, 0, Edge::Centre), .bottom = FormAttachment::to(bar, -5)});
+    // Placing the bar and the text measures the text, which loads the fonts while the picture decodes.
+    form->activate();
+
+    // Placed as if the window's inside were 900 x 675, so that it sits in the middle whatever the frame.
+    const QPixmap splashPicture = splash.take();
+    picture->setPixmap(splashPicture);
+    form->addWidget(picture,
+                    {.left = FormAttachment::at(0, (kWindowSize.width() - splashPicture.width()) / 2),
+                     .top = FormAttachment::at(0, (kWindowSize.height() - splashPicture.height()) / 2)});
 }
 
 void NameWizard::startUp() {
@@ -200,7 +230,9 @@ void NameWizard::createTrueContents() {
                                 .top = FormAttachment::to(info, 24),
                                 .bottom = FormAttachment::at(100, 0)});
 
-    // Each page fills itself from the model as it is built.
+    // The pages that list candidates stay empty until shown, when rebuild() fills them (every way to a
+    // page passes there): filled while hidden, their hundreds of buttons would be built, polished and
+    // measured at start-up only to be rebuilt before anyone sees them.
     pages = {};
     const auto addPage = [this](PageBase* page, const QString& text, int index) {
         tabFolder->addTab(page, text);

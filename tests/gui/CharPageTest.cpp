@@ -71,6 +71,8 @@ TEST(CharPage, ListsQuickCheckThenMustIncludeThenTheRestInFrequencyOrder) {
                             {u"己", u"", 50},
                             {u"辰", u"", 999}});
     const auto wizard = openWizard();
+    // The page is filled when it is shown, as by a click on its tab.
+    showPage(*wizard, 2);
     CharPageBase& page = *wizard->firstCharPage;
 
     EXPECT_EQ(textsOf(shownButtons(*page.choices)),
@@ -254,6 +256,7 @@ TEST(CharPage, WithNoSelectedNamesTheAreaIsEmptyAndApplyingChangesNothing) {
     set.groups = {twoEach(u"甲乙", kFire)};
     writeInstallation(set);
     const auto wizard = openWizard();
+    showPage(*wizard, 2);
     CharPageBase& page = *wizard->firstCharPage;
     EXPECT_TRUE(shownButtons(*page.choices).empty());
     page.buttonExecute->click();

@@ -163,4 +163,16 @@ TEST(FormLayout, PreferredSizeHoldsTheWidgetsAtTheirPreferredSizesAndOffsets) {
     EXPECT_EQ(layout->sizeHint(), QSize(10 + 50 + 4 + 30 + 12, 5 + 20 + 2 + 10 + 6));
 }
 
+TEST(FormLayout, PreferredSizeHoldsAStretchedWrappingWidgetAtItsPreferredHeight) {
+    QWidget window;
+    auto* layout = new FormLayout(&window, 6, 3);
+    auto* text = new Block(&window, {50, 20}, true);
+    layout->addWidget(text, {.left = FormAttachment::at(0, 0),
+                             .right = FormAttachment::at(100, 0),
+                             .top = FormAttachment::at(0, 5)});
+    window.show();
+    // The area has no width of its own here; a text wrapped at none would stand a character a line.
+    EXPECT_EQ(layout->sizeHint().height(), 5 + 20 + 6);
+}
+
 } // namespace
