@@ -17,7 +17,7 @@ using onymix::gui::NameWizardEskar;
 void grabPages(NameWizardEskar& wizard, const QString& directory) {
     onymix::test::whenBuilt(wizard, [&wizard, directory] {
         for (int page = 0; page < wizard.tabFolder->count(); ++page) {
-            wizard.tabFolder->setCurrentIndex(page);
+            onymix::test::showPage(wizard, page);
             const QString path = QStringLiteral("%1/page%2.png").arg(directory).arg(page);
             if (!wizard.shell->grab().save(path))
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
