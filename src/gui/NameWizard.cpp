@@ -2,6 +2,7 @@
 
 #include "gui/Application.h"
 #include "gui/DecisionPage.h"
+#include "gui/ElidingComboBox.h"
 #include "gui/FirstCharPage.h"
 #include "gui/FormLayout.h"
 #include "gui/LastCharPage.h"
@@ -16,9 +17,9 @@
 #include "model/TextRules.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
 #include <QPalette>
@@ -41,7 +42,8 @@ using Edge = FormAttachment::Edge;
 
 constexpr QSize kWindowSize(900, 675);
 /// The smallest wizard in which no page places two widgets over each other or beyond its edge, with
-/// the widest top bar (an address of 16 characters, a candidate count of five digits).
+/// the widest top bar (an address of 16 characters, a candidate count of five digits), whatever the
+/// labels of the saved versions.
 constexpr QSize kWizardMinimumSize(840, 445);
 
 /// A picture of the installation; a missing or unreadable one ends the start-up.
@@ -206,15 +208,6 @@ void NameWizard::createTrueContents() {
                                  .top = FormAttachment::to(undoButton, 0, Edge::Leading)});
     form->addWidget(verticalSeparator(window), besideUndo(saveButton));
 
-    comboResults = new QComboBox(window);
-    comboResults->setObjectName(QStringLiteral("versions"));
-    comboResults->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    form->addWidget(comboResults, {.right = FormAttachment::to(saveButton, -12),
-                                   .top = FormAttachment::to(undoButton, 0, Edge::Leading)});
-    auto* versionCaption = new QLabel(QStringLiteral("版本:"), window);
-    form->addWidget(versionCaption, {.right = FormAttachment::to(comboResults, -2),
-                                     .top = FormAttachment::to(comboResults, 0, Edge::Centre)});
-
     auto* info = new QLabel(infoLine(), window);
     info->setObjectName(QStringLiteral("infoLine"));
     form->addWidget(
@@ -223,6 +216,29 @@ void NameWizard::createTrueContents() {
     labelCandidates->setObjectName(QStringLiteral("candidates"));
     form->addWidget(labelCandidates,
                     {.left = FormAttachment::to(info, 4), .top = FormAttachment::to(info, 0, Edge::Leading)});
+
+    // The caption and the box stand at the right of the room between the candidate count and 存盘. A
+    // saved label is as long as the parent typed it, so the box takes the width of its longest entry
+    // only while the room allows and otherwise gives way, eliding the current entry, down to its width
+    // with the factory entry alone: that entry is in every list and always shows whole.
+    auto* versions = new QWidget(window);
+    versions->setObjectName(QStringLiteral("versionGroup"));
+    auto* versionRow = new QHBoxLayout(versions);
+    versionRow->setContentsMargins(0, 0, 0, 0);
+    versionRow->setSpacing(2);
+    versionRow->addStretch();
+    versionRow->addWidget(new QLabel(QStringLiteral("版本:"), versions), 0, Qt::AlignVCenter);
+    comboResults = new detail::ElidingComboBox(versions);
+    comboResults->setObjectName(QStringLiteral("versions"));
+    comboResults->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    comboResults->addItem(detail::toQString(NameWizardModel::FACTORY_ENTRY));
+    comboResults->setMinimumWidth(comboResults->sizeHint().width());
+    // Any minimum contents length stops Qt's own smallest width from following the longest entry.
+    comboResults->setMinimumContentsLength(1);
+    versionRow->addWidget(comboResults);
+    form->addWidget(versions, {.left = FormAttachment::to(labelCandidates, 4),
+                               .right = FormAttachment::to(saveButton, -12),
+                               .top = FormAttachment::to(undoButton, 0, Edge::Leading)});
 
     tabFolder = new QTabWidget(window);
     form->addWidget(tabFolder, {.left = FormAttachment::at(0, 0),

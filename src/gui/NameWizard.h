@@ -13,12 +13,15 @@
 #include <optional>
 #include <string>
 
-class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QWidget;
+
+namespace onymix::detail {
+class ElidingComboBox;
+}
 
 namespace onymix::gui {
 
@@ -70,7 +73,7 @@ public:
     LastCharPage* lastCharPage = nullptr;
     DecisionPage* decisionPage = nullptr;
     QPushButton* undoButton = nullptr;
-    QComboBox* comboResults = nullptr;
+    detail::ElidingComboBox* comboResults = nullptr;
     QString comboResultsLast;
     QFont largeFont;
     QFont mediumFont;

@@ -3,6 +3,7 @@
 #include "PageFixture.h"
 #include "WizardRun.h"
 
+#include "gui/ElidingComboBox.h"
 #include "gui/MessageBox.h"
 #include "gui/NameWizard.h"
 #include "gui/PageBase.h"

@@ -2,6 +2,7 @@
 #include "PageFixture.h"
 
 #include "gui/DecisionPage.h"
+#include "gui/ElidingComboBox.h"
 #include "gui/FirstCharPage.h"
 #include "gui/LastCharPage.h"
 #include "gui/MessageBox.h"
