@@ -46,12 +46,16 @@ constexpr QSize kWindowSize(900, 675);
 /// labels of the saved versions.
 constexpr QSize kWizardMinimumSize(840, 445);
 
-/// A picture of the installation; a missing or unreadable one ends the start-up.
-QPixmap loadPicture(const QString& path) {
-    QPixmap picture;
-    if (!picture.load(path))
+/// The picture decoded from `path`; a missing or unreadable one ends the start-up.
+QPixmap pictureOf(const QImage& image, const QString& path) {
+    if (image.isNull())
         throw IOException("cannot read the picture " + path.toStdString());
-    return picture;
+    return QPixmap::fromImage(image);
+}
+
+/// A picture of the installation.
+QPixmap loadPicture(const QString& path) {
+    return pictureOf(QImage(path), path);
 }
 
 /// Starts decoding a picture of the installation on a worker thread; take() waits for it. Decoding the
@@ -62,13 +66,8 @@ public:
         : m_path(std::move(path)),
           m_image(std::async(std::launch::async, [path = m_path] { return QImage(path); })) {}
 
-    /// The picture; a missing or unreadable one ends the start-up.
-    QPixmap take() {
-        const QImage image = m_image.get();
-        if (image.isNull())
-            throw IOException("cannot read the picture " + m_path.toStdString());
-        return QPixmap::fromImage(image);
-    }
+    /// The picture, once decoded.
+    QPixmap take() { return pictureOf(m_image.get(), m_path); }
 
 private:
     QString m_path;
