@@ -8,12 +8,8 @@
 #include "model/GenerateNameSetFree.h"
 #include "model/NameDBFree.h"
 
-#include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTimeEdit>
 
 #include <gtest/gtest.h>
 
@@ -28,24 +24,15 @@ using onymix::gui::NameDBFree;
 using onymix::gui::NameWizard;
 using onymix::gui::NameWizardEskar;
 using onymix::gui::NameWizardFree;
+using onymix::test::ChildData;
 using onymix::test::onDialogsAsTheyOpen;
 using onymix::test::runWizard;
 using onymix::utils::WuXing;
 
-struct Child {
-    QString surname = QStringLiteral("王");
-    int genderIndex = 0; // 男
-    QDate date{2010, 3, 5};
-    QTime time{8, 7};
-};
-
 /// Fills the user-data dialog with the child's data and confirms it.
-std::function<void(QDialog&)> enter(Child c) {
+std::function<void(QDialog&)> enter(ChildData c) {
     return [c](QDialog& dialog) {
-        child<QLineEdit>(dialog, QStringLiteral("surname")).setText(c.surname);
-        child<QComboBox>(dialog, QStringLiteral("gender")).setCurrentIndex(c.genderIndex);
-        child<QDateEdit>(dialog, QStringLiteral("birthDate")).setDate(c.date);
-        child<QTimeEdit>(dialog, QStringLiteral("birthTime")).setTime(c.time);
+        onymix::test::fillChildData(dialog, c);
         child<QPushButton>(dialog, QStringLiteral("ok")).click();
     };
 }
@@ -56,13 +43,13 @@ void closeDialog(QDialog& dialog) {
 
 /// Births in the first and the last accepted year, today, and at 23:30 on the last day of a year,
 /// which counts as the first period of the next year.
-std::vector<Child> acceptedBirths() {
-    return {{.date = QDate(1940, 1, 1)},
-            {.date = QDate(2012, 6, 1)},
-            {.date = QDate::currentDate()},
-            {.date = QDate(2100, 7, 1)},
-            {.date = QDate(2100, 12, 31), .time = QTime(23, 30)},
-            {.date = QDate(2011, 12, 31), .time = QTime(23, 30)}};
+std::vector<ChildData> acceptedBirths() {
+    return {{.birthDate = QDate(1940, 1, 1)},
+            {.birthDate = QDate(2012, 6, 1)},
+            {.birthDate = QDate::currentDate()},
+            {.birthDate = QDate(2100, 7, 1)},
+            {.birthDate = QDate(2100, 12, 31), .birthTime = QTime(23, 30)},
+            {.birthDate = QDate(2011, 12, 31), .birthTime = QTime(23, 30)}};
 }
 
 /// Tables for the surname 王 (4 strokes): a boy gets 丁 (2 strokes) and the names 丁川 and 丁水, a girl
@@ -78,9 +65,9 @@ protected:
         writeTextTable("e.db3", "1画：\n2画：\n丁(水)\n3画：\n川(水)\n4画：\n水(水)\n");
         writeTextTable("f.db3", "1画\n2画\n3画\n4画 王\n");
         std::vector<onymix::test::BaziRecord> records{{GenerateNameSetFree::baziKey(2010, 3, 5, 8), '2'}};
-        for (const Child& c : acceptedBirths())
+        for (const ChildData& c : acceptedBirths())
             records.push_back(
-                {GenerateNameSetFree::baziKey(c.date.year(), c.date.month(), c.date.day(), c.time.hour()),
+                {GenerateNameSetFree::baziKey(c.birthDate.year(), c.birthDate.month(), c.birthDate.day(), c.birthTime.hour()),
                  '2'});
         onymix::test::writeBaziTable(records);
         std::ofstream("bazieskar.htm") << "<p>/bazi/</p>";
@@ -117,9 +104,9 @@ TEST_F(PartnerEdition, RefusedInputIsAskedAgainUntilItPasses) {
     for (int i = 0; i < 4; ++i)
         MessageBox::setNextAnswer(QMessageBox::Ok);
     NameWizardEskar wizard;
-    onDialogsAsTheyOpen({closeDialog, enter({.date = QDate(1939, 12, 31)}),
-                         enter({.date = QDate(2101, 1, 1)}), enter({.surname = QStringLiteral("赵")}),
-                         enter({.genderIndex = 1})});
+    onDialogsAsTheyOpen({closeDialog, enter({.birthDate = QDate(1939, 12, 31)}),
+                         enter({.birthDate = QDate(2101, 1, 1)}), enter({.surname = QStringLiteral("赵")}),
+                         enter({.male = false})});
     runWizard(wizard, [](NameWizard& w) {
         // One generation only: the refused surname left nothing in the stream.
         EXPECT_EQ(w.model->names, std::vector<std::u16string>{u"川"});
@@ -142,12 +129,12 @@ TEST_F(PartnerEdition, RefusedInputIsAskedAgainUntilItPasses) {
 }
 
 TEST_F(PartnerEdition, AcceptedBirthsReachTheWizardWithTheirElement) {
-    for (const Child& c : acceptedBirths()) {
-        const QString birth = c.date.toString(Qt::ISODate) + u' ' + c.time.toString();
+    for (const ChildData& c : acceptedBirths()) {
+        const QString birth = c.birthDate.toString(Qt::ISODate) + u' ' + c.birthTime.toString();
         NameWizardEskar wizard;
         onDialogsAsTheyOpen({enter(c)});
         runWizard(wizard, [&](NameWizard& w) {
-            EXPECT_EQ(w.model->year, c.date.year()) << birth.toStdString();
+            EXPECT_EQ(w.model->year, c.birthDate.year()) << birth.toStdString();
             EXPECT_EQ(w.model->wx, WuXing::Water) << birth.toStdString();
             EXPECT_EQ(w.model->names, (std::vector<std::u16string>{u"丁川", u"丁水"})) << birth.toStdString();
         });
@@ -157,7 +144,7 @@ TEST_F(PartnerEdition, AcceptedBirthsReachTheWizardWithTheirElement) {
 
 TEST_F(PartnerEdition, CancelEndsTheProcessWithStatusMinusOne) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const std::function<void(QDialog&)> refused[] = {closeDialog, enter({.date = QDate(1939, 1, 1)}),
+    const std::function<void(QDialog&)> refused[] = {closeDialog, enter({.birthDate = QDate(1939, 1, 1)}),
                                                      enter({.surname = QStringLiteral("赵")})};
     for (const auto& refuse : refused) {
         EXPECT_EXIT(

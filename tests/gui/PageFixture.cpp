@@ -80,15 +80,19 @@ void whenBuilt(gui::NameWizard& wizard, std::function<void()> act) {
     });
 }
 
+void fillChildData(QDialog& dialog, const ChildData& child) {
+    dialog.findChild<QLineEdit*>(QStringLiteral("surname"))->setText(child.surname);
+    dialog.findChild<QComboBox*>(QStringLiteral("gender"))->setCurrentIndex(child.male ? 0 : 1);
+    dialog.findChild<QDateEdit*>(QStringLiteral("birthDate"))->setDate(child.birthDate);
+    dialog.findChild<QTimeEdit*>(QStringLiteral("birthTime"))->setTime(child.birthTime);
+}
+
 void answerUserInfo(const ChildData& child, std::function<void()> beforeOk) {
     repeatWhile([child, beforeOk = std::move(beforeOk)] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return true;
-        dialog->findChild<QLineEdit*>(QStringLiteral("surname"))->setText(child.surname);
-        dialog->findChild<QComboBox*>(QStringLiteral("gender"))->setCurrentIndex(child.male ? 0 : 1);
-        dialog->findChild<QDateEdit*>(QStringLiteral("birthDate"))->setDate(child.birthDate);
-        dialog->findChild<QTimeEdit*>(QStringLiteral("birthTime"))->setTime(child.birthTime);
+        fillChildData(*dialog, child);
         if (beforeOk)
             beforeOk();
         dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();

@@ -5,6 +5,7 @@
 #include "gui/NameWizard.h"
 
 #include <QDate>
+#include <QDialog>
 #include <QString>
 #include <QTime>
 
@@ -43,11 +44,14 @@ void whenBuilt(gui::NameWizard& wizard, std::function<void()> act);
 
 /// What a parent enters in the child's data dialog of the partner editions.
 struct ChildData {
-    QString surname;
+    QString surname = QStringLiteral("王");
     bool male = true;
-    QDate birthDate;
-    QTime birthTime;
+    QDate birthDate{2010, 3, 5};
+    QTime birthTime{8, 7};
 };
+
+/// Fills the child's data dialog with `child`, without confirming it.
+void fillChildData(QDialog& dialog, const ChildData& child);
 
 /// Answers the child's data dialog once it opens: fills it in, calls `beforeOk` and presses 确定.
 void answerUserInfo(const ChildData& child, std::function<void()> beforeOk = {});
